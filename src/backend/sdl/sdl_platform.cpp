@@ -1,0 +1,4 @@
+#include "backend/sdl/sdl_platform.h"
+namespace sdlb {
+int RunGame() { return 0; }
+}

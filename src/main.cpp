@@ -1,0 +1,4 @@
+// Mossgrave: the game in a real window.
+#include "backend/sdl/sdl_platform.h"
+
+int main() { return sdlb::RunGame(); }
