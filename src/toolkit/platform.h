@@ -36,6 +36,9 @@ public:
     // A picture file by its full path; null when it is missing or unreadable.
     virtual std::shared_ptr<const Image> loadPicture(const std::string& path) = 0;
 
+    // Ends the program: the window closes and the event loop stops.
+    virtual void quit() = 0;
+
     // The directory of the executable, where every game file lives.
     virtual const std::string& programDir() const = 0;
 

@@ -59,6 +59,8 @@ public:
     void mediaCountChanged(tk::Control& player) override;
     std::shared_ptr<const tk::Image> loadPicture(const std::string& path) override;
     const std::string& programDir() const override { return dir_; }
+    void quit() override { quitRequested = true; }
+    bool quitRequested = false;
 
     ScriptedDice& scripted() { return dice_; }
     void answerBox(bool yes) { answers_.push_back(yes); }
