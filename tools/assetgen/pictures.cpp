@@ -1,0 +1,5 @@
+#include "assetgen.h"
+
+namespace assetgen {
+void WritePictures(const std::string&) {}
+}  // namespace assetgen
