@@ -1,0 +1,72 @@
+// The rules that decide which of the eight skill buttons can be clicked.
+#include <array>
+#include <string>
+
+#include "shell/shell.h"
+#include "toolkit/text.h"
+
+namespace mg {
+namespace {
+
+bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (s == w) return true;
+    return false;
+}
+
+}  // namespace
+
+void RefreshSkillButtons(Game& g) {
+    const std::string mode = g.lblMODE.caption();
+    if (mode == "CREATE") return;
+    const long long room = tk::ValInt(g.lblROOM.caption());
+    g.lblWALK(10).setVisible(false);
+
+    std::array<std::string, 8> cap;
+    for (int i = 0; i <= 7; ++i) {
+        cap[i] = g.lblSKILL(i).caption();
+        g.lblSKILL(i).setEnabled(false);
+    }
+    if (mode == "WAITING") {
+        g.tmrENEMY.setEnabled(true);
+        return;
+    }
+
+    // Peace rules.
+    std::array<bool, 8> usable{};
+    for (int i = 0; i <= 7; ++i) usable[i] = OneOf(cap[i], {"Heal", "Drink", "Life", "Vanish"});
+    const std::string right = g.lblEQ(8).caption();
+    const std::string left = g.lblEQ(11).caption();
+    const bool fix = room == 31 && cap[5] == "Fix" && right == "Blacksmith Hammer";
+    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(usable[i]);
+    if (right == "Terror Blade")
+        for (int i = 1; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+    const bool shop = room == 2 || room == 25 || room == 36;
+    if (shop && cap[4] == "Shoplift") g.lblSKILL(4).setEnabled(true);
+    if (fix) g.lblSKILL(5).setEnabled(true);
+    if (mode != "FIGHT") return;
+
+    // Fight rules: later tests override earlier ones.
+    for (int i = 0; i <= 7; ++i) {
+        const std::string& c = cap[i];
+        if (OneOf(c, {"Punch", "Slash", "Stab", "Whack", "Crush", "Shoot", "Hit x2", "Smash", "Berzerk", "Ironwill",
+                      "Wrath", "Pray", "Bubble", "Evasive", "Drain Tap", "Break", "Double", "Triple", "Explode",
+                      "Barrier", "Burn", "Death", "Focus", "Freeze", "Steal", "Vow", "Kick", "Headbutt", "Holy Fire"}))
+            usable[i] = true;
+        if (c == "Backstab" && cap[0] == "Stab") usable[i] = true;
+        if (c == "Shield" && cap[1] == "Smash") usable[i] = true;
+        if (c == "Blunt" && (cap[0] == "Whack" || cap[0] == "Crush")) usable[i] = true;
+        if (c == "Blade" && cap[0] == "Slash") usable[i] = true;
+        if (c == "Pierce" && cap[0] == "Stab") usable[i] = true;
+        if (c == "Deadeye" && cap[0] == "Shoot") usable[i] = true;
+        if ((c == "Double" || c == "Triple") && cap[0] == "Shoot") usable[i] = false;
+        if (c == "Drink" && OneOf(left, {"Black Potion", "Green Potion", "White Potion"})) usable[i] = false;
+        if (c == "Vanish") usable[i] = false;
+    }
+    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(usable[i]);
+    g.lblWALK(10).setVisible(true);
+    if (right == "Terror Blade" || g.lblIP.caption() == "FOCUS")
+        for (int i = 1; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+}
+
+}  // namespace mg
