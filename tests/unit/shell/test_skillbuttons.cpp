@@ -27,7 +27,7 @@ const SkillCase kCases[] = {
     {"peace: drink with a green potion", "NO", 5, {"Punch", "Drink", "", "", "", "", "", ""}, "", "Green Potion", "N", "01000000", false},
     {"fight: drink with a green potion", "FIGHT", 5, {"Punch", "Drink", "", "", "", "", "", ""}, "", "Green Potion", "N", "10000000", true},
     {"fight: drink with a red potion", "FIGHT", 5, {"Punch", "Drink", "", "", "", "", "", ""}, "", "Red Potion", "N", "11000000", true},
-    {"fight: shoot forbids double and triple", "FIGHT", 60, {"Shoot", "Punch", "Kick", "Triple", "Steal", "Double", "Deadeye", ""}, "Long Bow", "", "N", "11110010", true},
+    {"fight: shoot forbids double and triple", "FIGHT", 60, {"Shoot", "Punch", "Kick", "Triple", "Steal", "Double", "Deadeye", ""}, "Long Bow", "", "N", "11101010", true},
     {"fight: stab allows backstab and pierce", "FIGHT", 60, {"Stab", "Punch", "Backstab", "Pierce", "Blade", "", "", ""}, "Dagger", "", "N", "11110000", true},
     {"fight: slash allows blade only", "FIGHT", 60, {"Slash", "Punch", "Backstab", "Pierce", "Blade", "", "", ""}, "Short Sword", "", "N", "11001000", true},
     {"fight: blunt with whack or crush", "FIGHT", 60, {"Crush", "Punch", "Blunt", "", "", "", "", ""}, "Mace", "", "N", "11100000", true},
@@ -46,6 +46,8 @@ const SkillCase kCases[] = {
 };
 
 class SkillRules : public ::testing::TestWithParam<SkillCase> {};
+
+void PrintTo(const SkillCase& c, std::ostream* os) { *os << c.what; }
 
 TEST_P(SkillRules, EnableTheRightButtons) {
     const SkillCase& c = GetParam();
