@@ -1,0 +1,24 @@
+#include "combat/death.h"
+
+#include "shell/game.h"
+
+namespace mg {
+
+namespace {
+constexpr tk::Color kRed = 0x0000FF;   // &H000000FF
+}
+
+void PlayerDies(Game& g) {
+    g.lblWORDS.setForeColor(kRed);
+    g.lblWORDS.setCaption(g.lblNAME(0).caption() + " was killed!");
+    g.lblHP(0).setCaption("0");
+    g.picINVIS.setVisible(true);
+    g.showPicture(g.picINVIS, "rip.bmp");
+    g.MM2.setFileName("");
+    g.lstSTEAL.setVisible(false);
+    for (int i = 0; i <= 10; ++i) g.lblWALK(i).setEnabled(false);
+    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+    g.mnurestart.setEnabled(true);
+}
+
+}  // namespace mg
