@@ -79,7 +79,7 @@ void cmbCREATE_Click(Game& g, int index) {
     if (index == 0) {
         CreateNewGame(g);
     } else {
-        g.picSKILLS.setVisible(false);
+        // LoadSavedGame hides the skills preview once the save has been read.
         LoadSavedGame(g);
     }
 }

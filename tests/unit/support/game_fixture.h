@@ -1,0 +1,43 @@
+// A game in the headless backend, on a fresh program directory of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backend/headless/headless.h"
+#include "shell/game.h"
+#include "shell/record.h"
+#include "shell/shell.h"
+
+namespace testsupport {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture();
+    // Ticks the trait boxes, names the character and clicks "Finshed New".
+    void NewGame(const std::string& name = "Daxon", bool girl = false, int first = 4, int second = 1);
+    mg::GameRecord Record(const std::string& file = "gamefile") const;
+    void WriteRecord(const mg::GameRecord& r, const std::string& file = "gamefile") const;
+    bool Click(const std::string& name, int index = -1) { return hl::Click(g.form, name, index); }
+    std::string Sound() const { return platform.lastFile("MM1"); }
+
+    TempDir dir;
+    hl::HeadlessPlatform platform;
+    mg::Game g;
+};
+
+}  // namespace testsupport
