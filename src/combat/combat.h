@@ -1,0 +1,49 @@
+// Fights: the monster record, encounters, running away, the player's action and the
+// timers that hand the turn between the player and the monster.
+#pragma once
+
+#include <string>
+
+#include "shell/record.h"
+
+namespace mg {
+
+class Game;
+
+// The monster being fought (or the last one fought), kept in "MFILE" as one line of
+// twelve values. The picture is a plain text; the others keep the kind the file gives.
+struct MonsterRecord {
+    RecordValue name, hp, hit, power, armor, evade, resist, exp, gold, attack;
+    std::string picture;
+    RecordValue roar;
+    bool operator==(const MonsterRecord&) const = default;
+};
+
+inline constexpr const char* kMonsterFile = "MFILE";
+
+// "MFILE" in the program directory. Reading fails for a missing file or a line that is
+// short or malformed; writing replaces the file whole or leaves it as it was.
+bool ReadMonsterRecord(Game& g, MonsterRecord& out);
+bool WriteMonsterRecord(Game& g, const MonsterRecord& m);
+// The refusal when "MFILE" cannot be read or written: a sentence and "badmove3.wav".
+void RefuseMonsterFile(Game& g);
+
+// The monster of a MonsterNumber (1 to 26, 97 to 100) as the encounter first writes it.
+MonsterRecord MonsterOfNumber(int number);
+
+// Starts a fight with the monster of the room the player stands in. Returns whether a
+// fight began: in the room of a boss already beaten nothing happens and it returns
+// false, as it does when a file cannot be read or written (refused in lblWORDS).
+bool StartEncounter(Game& g);
+
+// The RUN button: an escape roll against EvadePercent and Level; bosses cannot be fled.
+void RunAway(Game& g);
+
+// The handlers of the skill buttons and of the fight timers.
+void lblSKILL_Click(Game& g, int index);
+void tmrDAMAGE_Timer(Game& g);
+void tmrENEMY_Timer(Game& g);
+void tmrPLAYERHIT_Timer(Game& g);
+void tmrSTALL_Timer(Game& g);
+
+}  // namespace mg

@@ -1,0 +1,109 @@
+// The shop lists and the backpack lists behind the command bar's BUY, SELL, GIVE and
+// DROP buttons.
+#include "town/town.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "shell/game.h"
+#include "shell/record.h"
+#include "shell/shell.h"
+
+namespace mg {
+namespace {
+
+void FillOffers(Game& g, std::initializer_list<const char*> rows) {
+    g.lstBUY.clear();
+    for (const char* r : rows) g.lstBUY.addItem(r);
+}
+
+// Clears both lists and puts one title row on each (the stores' goods come with the
+// shops).
+void StoreTitle(Game& g, const char* title) {
+    g.lstBUY.clear();
+    g.lstSTEAL.clear();
+    g.lstBUY.addItem(title);
+    g.lstSTEAL.addItem(title);
+}
+
+// Reads the record and puts the backpack's items into lstBUY; returns how many there
+// are, or -1 when the record cannot be read (refused in lblWORDS).
+int FillBackpack(Game& g, GameRecord& rec) {
+    g.lstBUY.clear();
+    if (!ReadRecordOrRefuse(g, rec)) return -1;
+    int count = 0;
+    for (const std::string& item : rec.backpack) {
+        if (item.empty()) continue;
+        g.lstBUY.addItem(item);
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+void ShowGeneralStoreList(Game& g) { StoreTitle(g, "-- GENERAL STORE -----------"); }
+
+void ShowInnList(Game& g) { FillOffers(g, {"---- INN SERVICES -----", "Rest", "Remove Curse"}); }
+
+void ShowTrainingHallList(Game& g) {
+    FillOffers(g, {"--- PRACTICE HALL -----", "Training", "Combat Skills", "Shield Skills", "Armor Skills",
+                   "-----------------------", "Quest #1", "Quest #2", "Quest #3"});
+}
+
+void ShowWizardShopList(Game& g) { StoreTitle(g, "------ POTIONS -------"); }
+
+void ShowBlackMarketList(Game& g) { StoreTitle(g, "-- BLACK MARKET --"); }
+
+void ShowSellList(Game& g) {
+    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+    g.lblWALK(7).setEnabled(true);
+    g.playSound("squeak.wav");
+    GameRecord rec;
+    const int count = FillBackpack(g, rec);
+    const bool give = g.lblROOM.caption() == "18";
+    if (count <= 0) {
+        // Nothing to sell: the list closes at once, and the skill buttons come back.
+        if (count == 0)
+            g.lblWORDS.setCaption(give ? "You don't have any quest items to give him!"
+                                       : "You don't have any items to sell!");
+        g.lstBUY.setVisible(false);
+        for (int i = 0; i <= 8; ++i) g.lblWALK(i).setEnabled(true);
+        g.lblWALK(9).setEnabled(true);
+        g.lblWALK(7).setCaption(give ? "GIVE" : "SELL");
+        RefreshSkillButtons(g);
+        return;
+    }
+    if (give)
+        g.lblWORDS.setCaption("Ah! And what quest item do you return to us this time, " + rec.playerName.str() + "?");
+    else
+        g.lblWORDS.setCaption("Select the item you want to sell to the shopkeeper.");
+    g.lblSELL.setCaption("Y");
+}
+
+void ShowDropList(Game& g) {
+    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+    g.playSound("squeak.wav");
+    g.lblWORDS.setCaption("Select the item you'd like to drop. Once you drop it, it's gone forever!");
+    GameRecord rec;
+    const int count = FillBackpack(g, rec);
+    if (count <= 0) {
+        // Nothing to drop: the list closes at once, and the skill buttons come back.
+        if (count == 0) g.lblWORDS.setCaption("You don't have any items to drop!");
+        g.lstBUY.setVisible(false);
+        for (int i = 0; i <= 7; ++i) g.lblWALK(i).setEnabled(true);
+        g.lblWALK(9).setEnabled(true);
+        g.lblWALK(8).setCaption("DROP");
+        RefreshSkillButtons(g);
+        return;
+    }
+    g.lblSELL.setCaption("D");
+}
+
+// The offer panel, buying, selling, dropping and stealing come with the town's services.
+void lstBUY_Click(Game&) {}
+void lstBUY_DblClick(Game&) {}
+void lstSTEAL_Click(Game&) {}
+void lstSTEAL_DblClick(Game&) {}
+
+}  // namespace mg
