@@ -1,5 +1,8 @@
 // Binds the window's events to the game's handlers.
+#include "combat/combat.h"
+#include "items/items.h"
 #include "shell/shell.h"
+#include "town/town.h"
 
 namespace mg {
 
@@ -10,6 +13,22 @@ void BindEvents(Game& g) {
     g.tmrCREATE.onTimer = [&g](int) { tmrCREATE_Timer(g); };
     g.mnuMusic.onClick = [&g](int) { mnuMusic_Click(g); };
     g.mnurestart.onClick = [&g](int) { mnurestart_Click(g); };
+
+    for (auto& [i, c] : g.lblWALK.items()) c->onClick = [&g](int index) { lblWALK_Click(g, index); };
+    for (auto& [i, c] : g.lblSKILL.items()) c->onClick = [&g](int index) { lblSKILL_Click(g, index); };
+    g.tmrDAMAGE.onTimer = [&g](int) { tmrDAMAGE_Timer(g); };
+    g.tmrENEMY.onTimer = [&g](int) { tmrENEMY_Timer(g); };
+    g.tmrPLAYERHIT.onTimer = [&g](int) { tmrPLAYERHIT_Timer(g); };
+    g.tmrSTALL.onTimer = [&g](int) { tmrSTALL_Timer(g); };
+
+    for (auto& [i, c] : g.lblEQ.items()) c->onClick = [&g](int index) { lblEQ_Click(g, index); };
+    g.picGETITEM.onClick = [&g](int) { picGETITEM_Click(g); };
+    g.picSCREEN2.onClick = [&g](int) { picSCREEN2_Click(g); };
+
+    g.lstBUY.onClick = [&g](int) { lstBUY_Click(g); };
+    g.lstBUY.onDblClick = [&g](int) { lstBUY_DblClick(g); };
+    g.lstSTEAL.onClick = [&g](int) { lstSTEAL_Click(g); };
+    g.lstSTEAL.onDblClick = [&g](int) { lstSTEAL_DblClick(g); };
 }
 
 }  // namespace mg
