@@ -20,6 +20,11 @@ int ScriptedDice::roll(int n) {
 HeadlessPlatform::HeadlessPlatform(std::string dir) : dir_(std::move(dir)) {}
 
 bool HeadlessPlatform::askYesNo(const std::string& text, const std::string& title) {
+    if (answers_.empty() && autoAnswer) {
+        bool a = autoAnswer();
+        boxes.push_back({text, title, a});
+        return a;
+    }
     if (answers_.empty()) throw std::runtime_error("a Yes/No box was shown with no scripted answer: " + text);
     bool a = answers_.front();
     answers_.pop_front();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,8 @@ public:
 
     ScriptedDice& scripted() { return dice_; }
     void answerBox(bool yes) { answers_.push_back(yes); }
+    // Answers a box when no scripted answer is left (for long random runs).
+    std::function<bool()> autoAnswer;
 
     // Moves the clock on and fires every timer that falls due, in order.
     void advance(tk::Form& form, std::int64_t ms);
