@@ -1,0 +1,5 @@
+#include "assetgen.h"
+
+namespace assetgen {
+void WriteMusic(const std::string&) {}
+}  // namespace assetgen
