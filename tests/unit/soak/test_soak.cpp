@@ -97,9 +97,15 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
         mg::Game& g = program->game;
         // The application needs a name other than "Name" now and then.
         if (g.Text1.shown() && rng() % 20 == 0) g.Text1.setText(rng() % 2 ? "Soak" : "Name");
-        std::vector<tk::Control*> targets;
-        for (const auto& c : g.form.controls())
-            if (Clickable(*c)) targets.push_back(c.get());
+        // Walking is favoured so that play goes deep into the caves; quitting is rare.
+        std::vector<tk::Control*> targets, walking;
+        for (const auto& c : g.form.controls()) {
+            if (!Clickable(*c)) continue;
+            if (c->name() == "mnurestart" && rng() % 3000 != 0) continue;
+            targets.push_back(c.get());
+            if (c->name() == "lblWALK" && c->index() <= 2) walking.push_back(c.get());
+        }
+        if (!walking.empty() && rng() % 10 < 6) targets = walking;
         std::string what = "nothing";
         if (!targets.empty()) {
             tk::Control& c = *targets[rng() % targets.size()];
