@@ -33,49 +33,69 @@ constexpr long long kValueMax = INT32_MAX;
 constexpr long long kShortMin = INT16_MIN;
 constexpr long long kShortMax = INT16_MAX;
 
-// The loosely typed fields of lines 1, 2, 3 and 127, in file order. `number` marks
-// the fields that hold numbers: a quoted text there is not taken.
-struct ValueField {
-    RecordValue GameRecord::*member;
-    const char* name;
-    bool number;
-};
-
-const ValueField kLine1[] = {
-    {&GameRecord::playerName, "PlayerName", false}, {&GameRecord::traitCode, "TraitCode", false},
-    {&GameRecord::sex, "Sex", false},                {&GameRecord::hp, "HP", true},
-    {&GameRecord::maxHp, "MaxHP", true},             {&GameRecord::sp, "SP", true},
-    {&GameRecord::maxSp, "MaxSP", true},             {&GameRecord::level, "Level", true},
-    {&GameRecord::exp, "Exp", true},                 {&GameRecord::nextLevelExp, "NextLevelExp", true},
-};
-const ValueField kLine2[] = {
-    {&GameRecord::rightHandItem, "RightHandItem", false}, {&GameRecord::bodyItem, "BodyItem", false},
-    {&GameRecord::leftHandItem, "LeftHandItem", false},   {&GameRecord::headItem, "HeadItem", false},
-    {&GameRecord::hitPercent, "HitPercent", true},        {&GameRecord::evadePercent, "EvadePercent", true},
-    {&GameRecord::locksPercent, "LocksPercent", true},    {&GameRecord::resistPercent, "ResistPercent", true},
-};
-const ValueField kLine3[] = {
-    {&GameRecord::weaponDamage, "WeaponDamage", true}, {&GameRecord::bodyArmor, "BodyArmor", true},
-    {&GameRecord::armorBonus, "ArmorBonus", true},     {&GameRecord::headArmor, "HeadArmor", true},
-    {&GameRecord::damageBonus, "DamageBonus", true},
-};
-const ValueField kLine127[] = {
-    {&GameRecord::headPicture, "HeadPicture", false},
-    {&GameRecord::bodyPicture, "BodyPicture", false},
-    {&GameRecord::rightHandPicture, "RightHandPicture", false},
-    {&GameRecord::leftHandPicture, "LeftHandPicture", false},
-};
-const char* const kSlotDisabledNames[4] = {"RightHandDisabled", "BodyDisabled", "HeadDisabled",
-                                           "LeftHandDisabled"};
-
-std::string Indexed(const char* name, int i) { return std::string(name) + " " + std::to_string(i); }
-
 // A value as it stood in the file, shortened for a message.
 std::string Quote(std::string_view s) {
     std::string t(s.substr(0, 24));
     if (s.size() > 24) t += "...";
     return "\"" + t + "\"";
 }
+
+// What a loosely typed field may hold. Every value the game writes is of its field's
+// kind; anything else in a file means the values have moved or been spoilt.
+enum class Holds { Text, TextOrEmpty, Number, NumberOrEmpty };
+
+// The loosely typed fields of lines 1, 2, 3 and 127, in file order.
+struct ValueField {
+    RecordValue GameRecord::*member;
+    const char* name;
+    Holds holds;
+};
+
+constexpr Holds T = Holds::Text, TE = Holds::TextOrEmpty, N = Holds::Number, NE = Holds::NumberOrEmpty;
+
+const ValueField kLine1[] = {
+    {&GameRecord::playerName, "PlayerName", T}, {&GameRecord::traitCode, "TraitCode", T},
+    {&GameRecord::sex, "Sex", T},                {&GameRecord::hp, "HP", N},
+    {&GameRecord::maxHp, "MaxHP", N},           {&GameRecord::sp, "SP", N},
+    {&GameRecord::maxSp, "MaxSP", N},           {&GameRecord::level, "Level", N},
+    {&GameRecord::exp, "Exp", N},               {&GameRecord::nextLevelExp, "NextLevelExp", N},
+};
+const ValueField kLine2[] = {
+    {&GameRecord::rightHandItem, "RightHandItem", TE}, {&GameRecord::bodyItem, "BodyItem", TE},
+    {&GameRecord::leftHandItem, "LeftHandItem", TE},   {&GameRecord::headItem, "HeadItem", TE},
+    {&GameRecord::hitPercent, "HitPercent", N},        {&GameRecord::evadePercent, "EvadePercent", N},
+    {&GameRecord::locksPercent, "LocksPercent", N},    {&GameRecord::resistPercent, "ResistPercent", N},
+};
+const ValueField kLine3[] = {
+    {&GameRecord::weaponDamage, "WeaponDamage", N}, {&GameRecord::bodyArmor, "BodyArmor", N},
+    {&GameRecord::armorBonus, "ArmorBonus", N},     {&GameRecord::headArmor, "HeadArmor", N},
+    {&GameRecord::damageBonus, "DamageBonus", NE},
+};
+const ValueField kLine127[] = {
+    {&GameRecord::headPicture, "HeadPicture", TE},
+    {&GameRecord::bodyPicture, "BodyPicture", TE},
+    {&GameRecord::rightHandPicture, "RightHandPicture", TE},
+    {&GameRecord::leftHandPicture, "LeftHandPicture", TE},
+};
+
+// Why v cannot stand in a field that holds h; "" when it can.
+std::string WrongKind(const RecordValue& v, Holds h) {
+    bool text = h == Holds::Text || h == Holds::TextOrEmpty;
+    bool empty = h == Holds::TextOrEmpty || h == Holds::NumberOrEmpty;
+    switch (v.kind()) {
+    case RecordValue::Kind::Empty:
+        if (empty) return "";
+        return text ? "is empty, where a text must be" : "is empty, where a number must be";
+    case RecordValue::Kind::Text: return text ? "" : "must be a number, not the text " + Quote(v.str());
+    case RecordValue::Kind::Number: return text ? "must be a text, not the number " + v.str() : "";
+    }
+    return "";
+}
+
+const char* const kSlotDisabledNames[4] = {"RightHandDisabled", "BodyDisabled", "HeadDisabled",
+                                           "LeftHandDisabled"};
+
+std::string Indexed(const char* name, int i) { return std::string(name) + " " + std::to_string(i); }
 
 // A whole number: an optional sign and at least one digit, nothing else.
 enum class NumberCheck { Ok, NotWhole, OutOfRange };
@@ -177,26 +197,25 @@ private:
 
 RecordResult Damaged(std::string why) { return RecordResult::Fail(RecordResult::Status::Damaged, std::move(why)); }
 
-RecordResult ReadValue(ValueReader& r, RecordValue& out, const std::string& field, bool number) {
+RecordResult ReadValue(ValueReader& r, RecordValue& out, const ValueField& f) {
     ValueReader::Raw raw;
     RecordResult err;
-    if (!r.next(raw, field, err)) return err;
+    if (!r.next(raw, f.name, err)) return err;
+    RecordValue v;
     if (raw.quoted) {
-        if (number) return Damaged(r.where(field) + " must be a number, not the text " + Quote(raw.chars));
-        out = RecordValue(std::string(raw.chars));
-        return {};
+        v = RecordValue(std::string(raw.chars));
+    } else if (!raw.chars.empty()) {
+        long long n = 0;
+        switch (ParseWhole(raw.chars, kValueMin, kValueMax, n)) {
+        case NumberCheck::NotWhole:
+            return Damaged(r.where(f.name) + ": " + Quote(raw.chars) + " is not a whole number");
+        case NumberCheck::OutOfRange: return Damaged(r.where(f.name) + ": " + Quote(raw.chars) + " is out of range");
+        case NumberCheck::Ok: break;
+        }
+        v = RecordValue(n);
     }
-    if (raw.chars.empty()) {
-        out = RecordValue::Empty();
-        return {};
-    }
-    long long n = 0;
-    switch (ParseWhole(raw.chars, kValueMin, kValueMax, n)) {
-    case NumberCheck::NotWhole: return Damaged(r.where(field) + ": " + Quote(raw.chars) + " is not a whole number");
-    case NumberCheck::OutOfRange: return Damaged(r.where(field) + ": " + Quote(raw.chars) + " is out of range");
-    case NumberCheck::Ok: break;
-    }
-    out = RecordValue(n);
+    if (std::string why = WrongKind(v, f.holds); !why.empty()) return Damaged(r.where(f.name) + " " + why);
+    out = std::move(v);
     return {};
 }
 
@@ -231,7 +250,7 @@ RecordResult ReadShort(ValueReader& r, std::int16_t& out, const std::string& fie
 template <size_t N>
 RecordResult ReadValues(ValueReader& r, GameRecord& rec, const ValueField (&fields)[N]) {
     for (const ValueField& f : fields)
-        if (auto res = ReadValue(r, rec.*(f.member), f.name, f.number); !res) return res;
+        if (auto res = ReadValue(r, rec.*(f.member), f); !res) return res;
     return {};
 }
 
@@ -246,14 +265,18 @@ void PutText(std::string& o, const std::string& s) {
     o += '"';
 }
 
-bool PutValue(std::string& o, const RecordValue& v, const char* field, RecordResult& err) {
+bool PutValue(std::string& o, const RecordValue& v, const ValueField& f, RecordResult& err) {
+    if (std::string why = WrongKind(v, f.holds); !why.empty()) {
+        err = RecordResult::Fail(RecordResult::Status::NotWritten, std::string(f.name) + " " + why);
+        return false;
+    }
     switch (v.kind()) {
     case RecordValue::Kind::Empty: break;
     case RecordValue::Kind::Text: PutText(o, v.str()); break;
     case RecordValue::Kind::Number:
         if (v.num() < kValueMin || v.num() > kValueMax) {
             err = RecordResult::Fail(RecordResult::Status::NotWritten,
-                                     std::string(field) + " holds " + v.str() + ", more than the record can store");
+                                     std::string(f.name) + " holds " + v.str() + ", more than the record can store");
             return false;
         }
         o += v.str();
@@ -266,7 +289,7 @@ template <size_t N>
 bool PutLine(std::string& o, const GameRecord& rec, const ValueField (&fields)[N], RecordResult& err) {
     for (size_t i = 0; i < N; ++i) {
         if (i) o += ',';
-        if (!PutValue(o, rec.*(fields[i].member), fields[i].name, err)) return false;
+        if (!PutValue(o, rec.*(fields[i].member), fields[i], err)) return false;
     }
     o += "\r\n";
     return true;

@@ -145,15 +145,18 @@ enum SlotIndex : int { SlotRightHand = 0, SlotBody = 1, SlotHead = 2, SlotLeftHa
 inline constexpr int kSkillButtonCount = 8;
 inline constexpr int kBackpackSlots = 14;
 
-// The whole record, in file order. A default record is all Empty, "" and 0.
+// The whole record, in file order. A default record is all Empty, "" and 0, which is
+// not yet writable: every loosely typed field holds its own kind, as noted, and the
+// reader and the writer refuse any other.
 struct GameRecord {
-    // line 1
+    // line 1: three texts, then numbers
     RecordValue playerName, traitCode, sex;
     RecordValue hp, maxHp, sp, maxSp, level, exp, nextLevelExp;
-    // line 2: worn items (right hand, body, left hand, head), then the percentages
+    // line 2: worn items (right hand, body, left hand, head), each a text or Empty;
+    // then the percentages, numbers
     RecordValue rightHandItem, bodyItem, leftHandItem, headItem;
     RecordValue hitPercent, evadePercent, locksPercent, resistPercent;
-    // line 3
+    // line 3: numbers; damageBonus may also be Empty
     RecordValue weaponDamage, bodyArmor, armorBonus, headArmor, damageBonus;
     // lines 4 to 11: captions of lblSKILL(0) to lblSKILL(7), "" = none
     std::array<std::string, kSkillButtonCount> skillButtonNames{};
@@ -161,7 +164,7 @@ struct GameRecord {
     std::array<std::int16_t, kGameCounterCount> counters{};
     // lines 113 to 126: packed item names, "" = empty slot
     std::array<std::string, kBackpackSlots> backpack{};
-    // line 127: slot pictures (head, body, right hand, left hand)
+    // line 127: slot pictures (head, body, right hand, left hand), each a text or Empty
     RecordValue headPicture, bodyPicture, rightHandPicture, leftHandPicture;
     // lines 128 to 131, indexed by SlotIndex: 1 = the slot's label is disabled (cursed)
     std::array<std::int16_t, 4> slotDisabled{};
@@ -187,12 +190,13 @@ inline constexpr const char* kSaveFile = "SVgamefile";
 // Reads the 154 values from bytes. Line ends (CR LF, LF or CR) separate values as
 // commas do; bytes after the last value are ignored. On failure (Damaged) `out` is
 // untouched: no bytes, a short record, or a malformed value (an unquoted value that
-// is not a whole number, a number out of range for its field, a quoted text where a
-// number must be, a text without its closing quote).
+// is not a whole number, a number out of range for its field, a text without its
+// closing quote, a value of the wrong kind for its field: see GameRecord).
 RecordResult ParseGameRecord(std::string_view bytes, GameRecord& out);
 
-// The 131 lines of the record, each ending in CR LF. Fails (NotWritten) only for a
-// number outside the range the reader takes back, so nothing unreadable is produced.
+// The 131 lines of the record, each ending in CR LF. Fails (NotWritten) for what the
+// reader would not take back (a number beyond 32 bits, a value of the wrong kind for
+// its field), so nothing unreadable is ever produced.
 RecordResult FormatGameRecord(const GameRecord& rec, std::string& out);
 
 // The record file at path. Missing when it cannot be opened.

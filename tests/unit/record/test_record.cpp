@@ -192,7 +192,7 @@ TEST(RecordFormat, BusyRecordRoundTripsByteForByte) {
     r.backpack[5] = "two\r\nlines";
     r.headPicture = "helmet.bmp";
     r.bodyPicture = "";
-    r.rightHandPicture = 7;
+    r.rightHandPicture = "sword.bmp";
     r.slotDisabled = {1, 0, 0, 1};
 
     std::string bytes = Format(r);
@@ -311,6 +311,10 @@ TEST(RecordRead, ShortOrMalformedIsRefusedWhole) {
         {"text where a counter must be", WithLine(20, "\"5\""), "GameCounters 8 (line 20) must be a number"},
         {"text where HP must be", WithLine(1, "\"Daxon\",\"TI\",\"Female\",\"30\",30,35,35,1,0,50"), "HP"},
         {"text without its closing quote", WithLine(126, "\"Blue Potion"), "no closing quote"},
+        {"Empty where a number must be", WithLine(2, ",,,,,5,10,8"), "HitPercent (line 2) is empty"},
+        {"a number where a text must be", WithLine(2, "5,,,,35,5,10,8"), "RightHandItem (line 2) must be a text"},
+        {"Empty where the name must be", WithLine(1, ",\"TI\",\"Female\",30,30,35,35,1,0,50"), "PlayerName"},
+        {"a file of blank lines", JoinCrLf(std::vector<std::string>(131)), "PlayerName (line 1) is empty"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -364,6 +368,17 @@ TEST(RecordFiles, FailedWriteLeavesTheOldFileWhole) {
     RecordResult res = mg::WriteGameRecord(dir.file("gamefile"), changed);
     EXPECT_EQ(res.status, Status::NotWritten);
     EXPECT_NE(res.reason.find("Exp"), std::string::npos) << res.reason;
+    EXPECT_EQ(Slurp(dir.file("gamefile")), old);
+
+    // Nor is a value of the wrong kind for its field.
+    changed.exp = 120;
+    changed.hp = RecordValue::Empty();
+    res = mg::WriteGameRecord(dir.file("gamefile"), changed);
+    EXPECT_EQ(res.status, Status::NotWritten);
+    EXPECT_NE(res.reason.find("HP is empty"), std::string::npos) << res.reason;
+    changed.hp = 30;
+    changed.sex = 1;
+    EXPECT_EQ(mg::WriteGameRecord(dir.file("gamefile"), changed).status, Status::NotWritten);
     EXPECT_EQ(Slurp(dir.file("gamefile")), old);
 
     // The path is a directory, or its directory does not exist.
