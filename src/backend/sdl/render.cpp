@@ -1,0 +1,461 @@
+#include "backend/sdl/render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/image.h"
+#include "toolkit/text.h"
+
+namespace sdlb {
+
+namespace {
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+SDL_Rect Inset(const SDL_Rect& r, int n) { return {r.x + n, r.y + n, std::max(0, r.w - 2 * n), std::max(0, r.h - 2 * n)}; }
+
+bool HasInsetBorder(const tk::Control& c) {
+    switch (c.kind()) {
+    case tk::Kind::PictureBox:
+    case tk::Kind::ListBox:
+    case tk::Kind::TextBox:
+    case tk::Kind::Label:
+        return c.border();
+    case tk::Kind::CommandButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The length in bytes of the UTF-8 character starting at s[i].
+size_t CharLen(const std::string& s, size_t i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    return std::min(n, s.size() - i);
+}
+
+void WrapParagraph(TTF_Font* font, const std::string& para, int width, std::vector<std::string>& out) {
+    // Tokens alternate between words and runs of blanks.
+    std::vector<std::string> tokens;
+    for (size_t i = 0; i < para.size();) {
+        bool blank = para[i] == ' ';
+        size_t j = i;
+        while (j < para.size() && (para[j] == ' ') == blank) ++j;
+        tokens.push_back(para.substr(i, j - i));
+        i = j;
+    }
+    std::string line, pendingBlanks;
+    bool hasWord = false;
+    auto fits = [&](const std::string& s) { return Canvas::textWidth(font, s) <= width; };
+    for (const std::string& tok : tokens) {
+        if (tok[0] == ' ') {
+            if (hasWord) {
+                pendingBlanks = tok;
+            } else {
+                line += tok;   // blanks that open the paragraph are kept
+            }
+            continue;
+        }
+        std::string candidate = line + pendingBlanks + tok;
+        if (hasWord && !fits(candidate)) {
+            // The blanks at the break are dropped; the word opens the next line.
+            out.push_back(line);
+            line.clear();
+            candidate = tok;
+        }
+        pendingBlanks.clear();
+        // A word wider than a whole line is broken where it must be.
+        while (!fits(candidate)) {
+            size_t keep = 0;
+            for (size_t i = 0; i < candidate.size();) {
+                size_t n = CharLen(candidate, i);
+                if (!fits(candidate.substr(0, i + n))) break;
+                i += n;
+                keep = i;
+            }
+            if (keep == 0) keep = CharLen(candidate, 0);
+            if (keep >= candidate.size()) break;
+            out.push_back(candidate.substr(0, keep));
+            candidate = candidate.substr(keep);
+        }
+        line = candidate;
+        hasWord = true;
+    }
+    out.push_back(line + pendingBlanks);
+}
+
+}  // namespace
+
+int Px(int twips) { return FloorDiv(twips + 7, tk::kTwipsPerPixel); }
+int TwipsOf(int px) { return px * tk::kTwipsPerPixel + 7; }
+
+SDL_Rect PixelRect(const tk::Control& c) {
+    int l = c.absLeft(), t = c.absTop();
+    int x = Px(l), y = Px(t);
+    return {x, y, std::max(0, Px(l + c.width()) - x), std::max(0, Px(t + c.height()) - y)};
+}
+
+SDL_Rect InnerRect(const tk::Control& c) {
+    SDL_Rect r = PixelRect(c);
+    return HasInsetBorder(c) ? Inset(r, 2) : r;
+}
+
+ScrollBar ListScrollBar(const tk::Control& list) {
+    ScrollBar sb;
+    int count = list.listCount(), visible = list.visibleRows();
+    if (count <= visible) return sb;
+    SDL_Rect inner = InnerRect(list);
+    if (inner.w < kScrollBarWidth || inner.h <= 0) return sb;
+    sb.shown = true;
+    sb.maxTop = count - visible;
+    sb.bar = {inner.x + inner.w - kScrollBarWidth, inner.y, kScrollBarWidth, inner.h};
+    int arrow = std::min(kScrollBarWidth, inner.h / 2);
+    sb.up = {sb.bar.x, sb.bar.y, kScrollBarWidth, arrow};
+    sb.down = {sb.bar.x, sb.bar.y + sb.bar.h - arrow, kScrollBarWidth, arrow};
+    sb.track = {sb.bar.x, sb.up.y + sb.up.h, kScrollBarWidth, std::max(0, sb.bar.h - 2 * arrow)};
+    int thumbH = std::clamp(sb.track.h * visible / count, 8, std::max(8, sb.track.h));
+    if (thumbH > sb.track.h) thumbH = sb.track.h;
+    int range = sb.track.h - thumbH;
+    int top = std::clamp(list.topIndex(), 0, sb.maxTop);
+    sb.thumb = {sb.bar.x, sb.track.y + (sb.maxTop > 0 ? range * top / sb.maxTop : 0), kScrollBarWidth, thumbH};
+    return sb;
+}
+
+int TopIndexForThumb(const tk::Control& list, const ScrollBar& sb, int thumbTop) {
+    (void)list;
+    int range = sb.track.h - sb.thumb.h;
+    if (range <= 0 || sb.maxTop <= 0) return 0;
+    double f = static_cast<double>(thumbTop - sb.track.y) / range;
+    return std::clamp(static_cast<int>(std::lround(f * sb.maxTop)), 0, sb.maxTop);
+}
+
+std::vector<std::string> WrapText(TTF_Font* font, const std::string& utf8, int width) {
+    std::vector<std::string> out;
+    std::string para;
+    for (size_t i = 0; i <= utf8.size(); ++i) {
+        if (i == utf8.size() || utf8[i] == '\n' || utf8[i] == '\r') {
+            WrapParagraph(font, para, width, out);
+            para.clear();
+            if (i < utf8.size() && utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+            continue;
+        }
+        para += utf8[i];
+    }
+    return out;
+}
+
+void Renderer::draw(Canvas& cv, const tk::Form& form, const ViewState& view) {
+    form_ = &form;
+    view_ = view;
+    const tk::Control& w = const_cast<tk::Form&>(form).window();
+    SDL_Rect r{0, 0, Px(w.width()), Px(w.height())};
+    Canvas::Clip clip(cv, r);
+    cv.fill(r, Rgb::Of(w.backColor()));
+    if (w.picture()) cv.image(*w.picture(), 0, 0);
+    drawChildren(cv, w);
+}
+
+void Renderer::drawChildren(Canvas& cv, const tk::Control& container) {
+    // Labels, images and lines lie beneath the windowed controls; later above earlier.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const tk::Control* c : container.children())
+            if (c->visible() && c->windowless() == (pass == 0)) drawControl(cv, *c);
+}
+
+void Renderer::drawControl(Canvas& cv, const tk::Control& c) {
+    switch (c.kind()) {
+    case tk::Kind::Label: return drawLabel(cv, c);
+    case tk::Kind::PictureBox: return drawPictureBox(cv, c);
+    case tk::Kind::Frame: return drawFrame(cv, c);
+    case tk::Kind::CheckBox: return drawCheck(cv, c);
+    case tk::Kind::OptionButton: return drawOption(cv, c);
+    case tk::Kind::CommandButton: return drawButton(cv, c);
+    case tk::Kind::TextBox: return drawTextBox(cv, c);
+    case tk::Kind::Image: return drawImage(cv, c);
+    case tk::Kind::Line: return drawLine(cv, c);
+    case tk::Kind::ListBox: return drawList(cv, c);
+    default: return;   // timers, menus and media players have no face
+    }
+}
+
+void Renderer::drawLabel(Canvas& cv, const tk::Control& c) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (Empty(cv.clip())) return;
+    if (!c.transparent()) cv.fill(rect, Rgb::Of(c.backColor()));
+    if (c.border()) cv.sunken(rect);
+    SDL_Rect inner = InnerRect(c);
+    Canvas::Clip innerClip(cv, inner);
+    if (c.caption().empty()) return;
+    TTF_Font* font = fonts_.get(c.font());
+    if (!font) return;
+    int skip = TTF_FontLineSkip(font);
+    bool enabled = c.enabled();
+    int y = inner.y;
+    for (const std::string& line : WrapText(font, tk::Cp1252ToUtf8(c.caption()), inner.w)) {
+        if (y >= inner.y + inner.h) break;
+        int w = Canvas::textWidth(font, line);
+        int x = inner.x;
+        if (c.alignment() == tk::Align::Center) x = inner.x + (inner.w - w) / 2;
+        if (c.alignment() == tk::Align::Right) x = inner.x + inner.w - w;
+        if (enabled) {
+            cv.text(font, line, x, y, Rgb::Of(c.foreColor()));
+        } else {
+            cv.embossed(font, line, x, y);
+        }
+        y += skip;
+    }
+}
+
+void Renderer::drawPictureBox(Canvas& cv, const tk::Control& c) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (Empty(cv.clip())) return;
+    if (c.border()) cv.sunken(rect);
+    SDL_Rect inner = InnerRect(c);
+    Canvas::Clip innerClip(cv, inner);
+    cv.fill(inner, Rgb::Of(c.backColor()));
+    if (c.picture()) cv.image(*c.picture(), inner.x, inner.y);
+    drawChildren(cv, c);
+}
+
+void Renderer::drawFrame(Canvas& cv, const tk::Control& c) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (Empty(cv.clip())) return;
+    Rgb back = Rgb::Of(c.backColor());
+    cv.fill(rect, back);
+    TTF_Font* font = fonts_.get(c.font());
+    int off = Canvas::lineHeight(font) / 2;
+    // An etched rectangle: a shadow line with a light one beside it.
+    int x1 = rect.x, y1 = rect.y + off, x2 = rect.x + rect.w - 1, y2 = rect.y + rect.h - 1;
+    cv.hline(x1 + 1, x2, y1 + 1, sys::kLight);
+    cv.vline(x1 + 1, y1 + 1, y2, sys::kLight);
+    cv.hline(x1, x2, y2, sys::kLight);
+    cv.vline(x2, y1, y2, sys::kLight);
+    cv.hline(x1, x2 - 1, y1, sys::kShadow);
+    cv.vline(x1, y1, y2 - 1, sys::kShadow);
+    cv.hline(x1, x2 - 1, y2 - 1, sys::kShadow);
+    cv.vline(x2 - 1, y1, y2 - 1, sys::kShadow);
+    if (!c.caption().empty() && font) {
+        std::string text = tk::Cp1252ToUtf8(c.caption());
+        int w = Canvas::textWidth(font, text);
+        cv.fill({x1 + 6, rect.y, w + 4, Canvas::lineHeight(font)}, back);
+        if (c.enabled()) {
+            cv.text(font, text, x1 + 8, rect.y, Rgb::Of(c.foreColor()));
+        } else {
+            cv.embossed(font, text, x1 + 8, rect.y);
+        }
+    }
+    Canvas::Clip inner(cv, rect);
+    drawChildren(cv, c);
+}
+
+void Renderer::drawCheck(Canvas& cv, const tk::Control& c) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (Empty(cv.clip())) return;
+    cv.fill(rect, Rgb::Of(c.backColor()));
+    bool enabled = c.active();
+    SDL_Rect box{rect.x, rect.y + (rect.h - 13) / 2, 13, 13};
+    cv.sunken(box);
+    bool held = view_.pressedLook == &c;
+    cv.fill({box.x + 2, box.y + 2, 9, 9}, (enabled && !held) ? sys::kWindow : sys::kFace);
+    if (c.value()) {
+        static const int kTop[7] = {2, 3, 4, 3, 2, 1, 0};
+        Rgb ink = enabled ? sys::kBlack : sys::kGrayText;
+        for (int k = 0; k < 7; ++k) cv.vline(box.x + 3 + k, box.y + 3 + kTop[k], box.y + 5 + kTop[k], ink);
+    }
+    TTF_Font* font = fonts_.get(c.font());
+    if (!font || c.caption().empty()) return;
+    std::string text = tk::Cp1252ToUtf8(c.caption());
+    int y = rect.y + (rect.h - Canvas::lineHeight(font)) / 2;
+    if (enabled) {
+        cv.text(font, text, rect.x + 17, y, Rgb::Of(c.foreColor()));
+    } else {
+        cv.embossed(font, text, rect.x + 17, y);
+    }
+}
+
+void Renderer::drawOption(Canvas& cv, const tk::Control& c) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (Empty(cv.clip())) return;
+    cv.fill(rect, Rgb::Of(c.backColor()));
+    bool enabled = c.active();
+    bool held = view_.pressedLook == &c;
+    int bx = rect.x, by = rect.y + (rect.h - 12) / 2;
+    for (int py = 0; py < 12; ++py)
+        for (int px = 0; px < 12; ++px) {
+            double dx = px - 5.5, dy = py - 5.5, d = std::sqrt(dx * dx + dy * dy);
+            bool upperLeft = dx + dy < 0;
+            if (d <= 4.2) {
+                bool dot = c.value() && d <= 1.9;
+                cv.pixel(bx + px, by + py,
+                         dot ? (enabled ? sys::kBlack : sys::kGrayText) : (enabled && !held) ? sys::kWindow : sys::kFace);
+            } else if (d <= 5.2) {
+                cv.pixel(bx + px, by + py, upperLeft ? sys::kDarkShadow : sys::kFace);
+            } else if (d <= 6.1) {
+                cv.pixel(bx + px, by + py, upperLeft ? sys::kShadow : sys::kLight);
+            }
+        }
+    TTF_Font* font = fonts_.get(c.font());
+    if (!font || c.caption().empty()) return;
+    std::string text = tk::Cp1252ToUtf8(c.caption());
+    int y = rect.y + (rect.h - Canvas::lineHeight(font)) / 2;
+    if (enabled) {
+        cv.text(font, text, rect.x + 17, y, Rgb::Of(c.foreColor()));
+    } else {
+        cv.embossed(font, text, rect.x + 17, y);
+    }
+}
+
+void Renderer::drawButton(Canvas& cv, const tk::Control& c) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (Empty(cv.clip())) return;
+    cv.fill(rect, Rgb::Of(c.backColor()));
+    bool down = view_.pressedLook == &c;
+    int shift = down ? 1 : 0;
+    SDL_Rect inner = InnerRect(c);
+    {
+        Canvas::Clip innerClip(cv, inner);
+        TTF_Font* font = fonts_.get(c.font());
+        std::string text = tk::Cp1252ToUtf8(c.caption());
+        int th = text.empty() ? 0 : Canvas::lineHeight(font);
+        // The picture is centred in the room above the caption; the caption sits at the bottom.
+        if (c.picture()) {
+            const tk::Image& img = *c.picture();
+            cv.image(img, inner.x + (inner.w - img.width) / 2 + shift, inner.y + (inner.h - th - img.height) / 2 + shift);
+        }
+        if (th > 0) {
+            int x = inner.x + (inner.w - Canvas::textWidth(font, text)) / 2 + shift;
+            int y = inner.y + inner.h - th + shift;
+            if (c.active()) {
+                cv.text(font, text, x, y, Rgb::Of(c.foreColor()));
+            } else {
+                cv.embossed(font, text, x, y);
+            }
+        }
+    }
+    if (down) {
+        cv.pushed(rect);
+    } else {
+        cv.raised(rect);
+    }
+}
+
+void Renderer::drawTextBox(Canvas& cv, const tk::Control& c) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (Empty(cv.clip())) return;
+    if (c.border()) cv.sunken(rect);
+    SDL_Rect inner = InnerRect(c);
+    Canvas::Clip innerClip(cv, inner);
+    Rgb back = Rgb::Of(c.backColor());
+    cv.fill(inner, back);
+    TTF_Font* font = fonts_.get(c.font());
+    if (!font) return;
+    const std::string& bytes = c.caption();
+    int caret = std::clamp(c.caret(), 0, static_cast<int>(bytes.size()));
+    int caretX = Canvas::textWidth(font, tk::Cp1252ToUtf8(bytes.substr(0, static_cast<size_t>(caret))));
+    // The text slides left so that the caret stays in sight.
+    int scroll = std::max(0, caretX - (inner.w - 3));
+    int x = inner.x + 1 - scroll, y = inner.y + 1;
+    std::string text = tk::Cp1252ToUtf8(bytes);
+    if (c.active()) {
+        cv.text(font, text, x, y, Rgb::Of(c.foreColor()));
+    } else {
+        cv.text(font, text, x, y, sys::kGrayText);
+    }
+    if (form_->focus() == &c && c.active()) {
+        Rgb inv{static_cast<std::uint8_t>(255 - back.r), static_cast<std::uint8_t>(255 - back.g),
+                static_cast<std::uint8_t>(255 - back.b)};
+        cv.vline(x + caretX, y, y + Canvas::lineHeight(font) - 1, inv);
+    }
+}
+
+void Renderer::drawImage(Canvas& cv, const tk::Control& c) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (c.picture()) cv.image(*c.picture(), rect.x, rect.y);
+}
+
+void Renderer::drawLine(Canvas& cv, const tk::Control& c) {
+    int ox = 0, oy = 0;
+    const tk::Control* p = c.parent();
+    if (p && p->kind() != tk::Kind::Form) {
+        ox = p->absLeft(), oy = p->absTop();
+        if (p->kind() == tk::Kind::PictureBox && p->border()) ox += 30, oy += 30;
+    }
+    cv.line(Px(ox + c.x1), Px(oy + c.y1), Px(ox + c.x2), Px(oy + c.y2), Rgb::Of(c.foreColor()));
+}
+
+void Renderer::drawList(Canvas& cv, const tk::Control& c) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (Empty(cv.clip())) return;
+    if (c.border()) cv.sunken(rect);
+    SDL_Rect inner = InnerRect(c);
+    Canvas::Clip innerClip(cv, inner);
+    cv.fill(inner, Rgb::Of(c.backColor()));
+    ScrollBar sb = ListScrollBar(c);
+    SDL_Rect rows = inner;
+    if (sb.shown) rows.w -= kScrollBarWidth;
+    {
+        Canvas::Clip rowClip(cv, rows);
+        TTF_Font* font = fonts_.get(c.font());
+        int rowH = c.rowHeightTwips() / tk::kTwipsPerPixel;
+        int lh = Canvas::lineHeight(font);
+        bool enabled = c.active();
+        for (int i = c.topIndex(), y = rows.y; i < c.listCount() && y < rows.y + rows.h; ++i, y += rowH) {
+            bool selected = i == c.listIndex();
+            Rgb ink = enabled ? Rgb::Of(c.foreColor()) : sys::kGrayText;
+            if (selected) {
+                cv.fill({rows.x, y, rows.w, rowH}, sys::kHighlight);
+                ink = sys::kHighlightText;
+            }
+            cv.text(font, tk::Cp1252ToUtf8(c.list(i)), rows.x + 2, y + (rowH - lh) / 2, ink);
+        }
+    }
+    if (sb.shown) drawScrollBar(cv, c, sb);
+}
+
+void Renderer::drawScrollBar(Canvas& cv, const tk::Control& c, const ScrollBar& sb) {
+    bool held = view_.scrollList == &c;
+    // The track: the desktop's checkered grey, darker where it is held.
+    bool darkUp = held && view_.scrollPart == ViewState::PageUp;
+    bool darkDown = held && view_.scrollPart == ViewState::PageDown;
+    for (int y = sb.track.y; y < sb.track.y + sb.track.h; ++y)
+        for (int x = sb.track.x; x < sb.track.x + sb.track.w; ++x) {
+            bool dark = y < sb.thumb.y ? darkUp : darkDown;
+            Rgb a = dark ? sys::kBlack : sys::kLight;
+            cv.pixel(x, y, ((x + y) & 1) ? a : sys::kFace);
+        }
+    auto button = [&](const SDL_Rect& r, bool pressed) {
+        cv.fill(r, sys::kFace);
+        if (pressed) {
+            Canvas::Clip cl(cv, r);
+            cv.hline(r.x, r.x + r.w - 1, r.y, sys::kShadow);
+            cv.hline(r.x, r.x + r.w - 1, r.y + r.h - 1, sys::kShadow);
+            cv.vline(r.x, r.y, r.y + r.h - 1, sys::kShadow);
+            cv.vline(r.x + r.w - 1, r.y, r.y + r.h - 1, sys::kShadow);
+        } else {
+            cv.raised(r);
+        }
+    };
+    auto arrow = [&](const SDL_Rect& r, bool up, bool pressed) {
+        button(r, pressed);
+        int cx = r.x + r.w / 2 - 1 + (pressed ? 1 : 0), cy = r.y + r.h / 2 - 2 + (pressed ? 1 : 0);
+        for (int k = 0; k < 4; ++k) {
+            int y = up ? cy + k : cy + 3 - k;
+            cv.hline(cx - k, cx + k, y, sys::kBlack);
+        }
+    };
+    arrow(sb.up, true, held && view_.scrollPart == ViewState::Up);
+    arrow(sb.down, false, held && view_.scrollPart == ViewState::Down);
+    button(sb.thumb, false);
+}
+
+}  // namespace sdlb
