@@ -1,0 +1,70 @@
+// A new game on the walking screen, with helpers to stand the player somewhere and to
+// read the command bar.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "../support/game_fixture.h"
+#include "world/views.h"
+
+namespace barsupport {
+
+class BarFixture : public testsupport::GameFixture {
+protected:
+    void SetUp() override {
+        NewGame();
+        platform.media.clear();
+    }
+
+    // Stands the player in a room and facing, with the room's view codes in the
+    // registers as a step leaves them (no darkness).
+    void Place(int room, const std::string& facing) {
+        g.lblROOM.setCaption(std::to_string(room));
+        g.lblDIR.setCaption(facing);
+        const mg::ViewCodes v = mg::LookUpViewCodes(room);
+        g.lblN.setCaption(std::to_string(v.N));
+        g.lblS.setCaption(std::to_string(v.S));
+        g.lblE.setCaption(std::to_string(v.E));
+        g.lblW.setCaption(std::to_string(v.W));
+    }
+
+    // One Walk Forward from a room, with no fight rolled.
+    void WalkIn(int from, const std::string& facing) {
+        Place(from, facing);
+        platform.scripted().push(1);
+        ASSERT_TRUE(Click("lblWALK", 0));
+    }
+
+    // The eleven command buttons, '1' for each a player can click.
+    std::string Bar() const {
+        std::string s;
+        for (int i = 0; i <= 10; ++i) s += g.lblWALK(i).shown() && g.lblWALK(i).active() ? '1' : '0';
+        return s;
+    }
+
+    std::string Skills() const {
+        std::string s;
+        for (int i = 0; i <= 7; ++i) s += g.lblSKILL(i).enabled() ? '1' : '0';
+        return s;
+    }
+
+    std::string Picture(const tk::Control& c) const {
+        return std::filesystem::path(c.picturePath()).filename().string();
+    }
+
+    void SetCounter(int index, int value) {
+        mg::GameRecord r = Record();
+        r.counters[index] = static_cast<std::int16_t>(value);
+        WriteRecord(r);
+    }
+
+    void Rolls(std::initializer_list<int> rolls) { platform.scripted().push(rolls); }
+
+    static constexpr const char* kWalking = "11111110100";        // no shop in the room
+    static constexpr const char* kWalkingShop = "11111111110";    // BUY and SELL or GIVE
+    static constexpr const char* kWalkingInn = "11111110110";     // BUY alone
+    static constexpr const char* kFight = "00010000001";          // STUFF and RUN
+};
+
+}  // namespace barsupport
