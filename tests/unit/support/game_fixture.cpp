@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "toolkit/text.h"
+#include "world/views.h"
+
 namespace testsupport {
 
 TempDir::TempDir() {
@@ -43,6 +46,16 @@ mg::GameRecord GameFixture::Record(const std::string& file) const {
 void GameFixture::WriteRecord(const mg::GameRecord& r, const std::string& file) const {
     mg::RecordResult res = mg::WriteGameRecord(dir.file(file), r);
     ASSERT_TRUE(res) << res.reason;
+}
+
+void GameFixture::Place(int room, const std::string& facing) {
+    g.lblROOM.setCaption(tk::Str(room));
+    g.lblDIR.setCaption(facing);
+    const mg::ViewCodes v = mg::LookUpViewCodes(room);
+    g.lblN.setCaption(tk::Str(v.N));
+    g.lblS.setCaption(tk::Str(v.S));
+    g.lblE.setCaption(tk::Str(v.E));
+    g.lblW.setCaption(tk::Str(v.W));
 }
 
 }  // namespace testsupport

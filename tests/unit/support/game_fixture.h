@@ -32,6 +32,9 @@ protected:
     void NewGame(const std::string& name = "Daxon", bool girl = false, int first = 4, int second = 1);
     mg::GameRecord Record(const std::string& file = "gamefile") const;
     void WriteRecord(const mg::GameRecord& r, const std::string& file = "gamefile") const;
+    // Stands the player in a room and facing, with the room's own view codes in the
+    // registers as a step leaves them (no darkness).
+    void Place(int room, const std::string& facing);
     bool Click(const std::string& name, int index = -1) { return hl::Click(g.form, name, index); }
     std::string Sound() const { return platform.lastFile("MM1"); }
 
