@@ -111,6 +111,15 @@ void AddValue(std::string& line, const RecordValue& v) {
 
 std::string PlayerNameOf(const GameRecord& rec) { return rec.playerName.str(); }
 
+// Reads the game record and the monster of the fight; on failure the refusal is in
+// lblWORDS and false comes back.
+bool ReadFight(Game& g, GameRecord& rec, MonsterRecord& m) {
+    if (!ReadRecordOrRefuse(g, rec)) return false;
+    if (ReadMonsterRecord(g, m)) return true;
+    RefuseMonsterFile(g);
+    return false;
+}
+
 }  // namespace
 
 void RefuseMonsterFile(Game& g) {
@@ -231,12 +240,8 @@ bool StartEncounter(Game& g) {
 
 void RunAway(Game& g) {
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return;
     MonsterRecord m;
-    if (!ReadMonsterRecord(g, m)) {
-        RefuseMonsterFile(g);
-        return;
-    }
+    if (!ReadFight(g, rec, m)) return;
     g.lblWALK(3).setEnabled(false);
     g.dice().reseed();
     const int roll = g.dice().roll(100);
@@ -267,13 +272,9 @@ void lblSKILL_Click(Game& g, int index) {
     const std::string caption = g.lblSKILL(index).caption();
     if (caption == "Drink" || caption == "Shoplift" || caption == "Fix" || caption == "Vanish") return;
     if (g.lblMODE.caption() != "FIGHT") return;
-    MonsterRecord m;
-    if (!ReadMonsterRecord(g, m)) {
-        RefuseMonsterFile(g);
-        return;
-    }
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return;
+    MonsterRecord m;
+    if (!ReadFight(g, rec, m)) return;
     g.lblWALK(3).setEnabled(false);
     g.lblWORDS.setCaption(PlayerNameOf(rec) + " tries to attack " + m.name.str() + ", but misses!");
     g.playSound("swish.wav");
@@ -312,13 +313,9 @@ void tmrDAMAGE_Timer(Game& g) {
 // the fight rules.
 void tmrENEMY_Timer(Game& g) {
     g.tmrENEMY.setEnabled(false);
-    MonsterRecord m;
-    if (!ReadMonsterRecord(g, m)) {
-        RefuseMonsterFile(g);
-        return;
-    }
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return;
+    MonsterRecord m;
+    if (!ReadFight(g, rec, m)) return;
     g.lblMODE.setCaption("FIGHT");
     if (g.lblIP.caption().compare(0, 3, "FOC") != 0) g.lblWALK(10).setEnabled(true);
     else g.lblWALK(10).setVisible(false);

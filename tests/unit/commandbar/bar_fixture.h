@@ -6,7 +6,6 @@
 #include <string>
 
 #include "../support/game_fixture.h"
-#include "world/views.h"
 
 namespace barsupport {
 
@@ -15,18 +14,6 @@ protected:
     void SetUp() override {
         NewGame();
         platform.media.clear();
-    }
-
-    // Stands the player in a room and facing, with the room's view codes in the
-    // registers as a step leaves them (no darkness).
-    void Place(int room, const std::string& facing) {
-        g.lblROOM.setCaption(std::to_string(room));
-        g.lblDIR.setCaption(facing);
-        const mg::ViewCodes v = mg::LookUpViewCodes(room);
-        g.lblN.setCaption(std::to_string(v.N));
-        g.lblS.setCaption(std::to_string(v.S));
-        g.lblE.setCaption(std::to_string(v.E));
-        g.lblW.setCaption(std::to_string(v.W));
     }
 
     // One Walk Forward from a room, with no fight rolled.

@@ -1,4 +1,5 @@
 #include "bar_fixture.h"
+#include "world/views.h"
 
 namespace {
 
