@@ -197,23 +197,32 @@ private:
 
 RecordResult Damaged(std::string why) { return RecordResult::Fail(RecordResult::Status::Damaged, std::move(why)); }
 
-RecordResult ReadValue(ValueReader& r, RecordValue& out, const ValueField& f) {
+// A loosely typed value of any kind.
+RecordResult ReadLoose(ValueReader& r, RecordValue& out, const std::string& field) {
     ValueReader::Raw raw;
     RecordResult err;
-    if (!r.next(raw, f.name, err)) return err;
-    RecordValue v;
+    if (!r.next(raw, field, err)) return err;
     if (raw.quoted) {
-        v = RecordValue(std::string(raw.chars));
-    } else if (!raw.chars.empty()) {
-        long long n = 0;
-        switch (ParseWhole(raw.chars, kValueMin, kValueMax, n)) {
-        case NumberCheck::NotWhole:
-            return Damaged(r.where(f.name) + ": " + Quote(raw.chars) + " is not a whole number");
-        case NumberCheck::OutOfRange: return Damaged(r.where(f.name) + ": " + Quote(raw.chars) + " is out of range");
-        case NumberCheck::Ok: break;
-        }
-        v = RecordValue(n);
+        out = RecordValue(std::string(raw.chars));
+        return {};
     }
+    if (raw.chars.empty()) {
+        out = RecordValue::Empty();
+        return {};
+    }
+    long long n = 0;
+    switch (ParseWhole(raw.chars, kValueMin, kValueMax, n)) {
+    case NumberCheck::NotWhole: return Damaged(r.where(field) + ": " + Quote(raw.chars) + " is not a whole number");
+    case NumberCheck::OutOfRange: return Damaged(r.where(field) + ": " + Quote(raw.chars) + " is out of range");
+    case NumberCheck::Ok: break;
+    }
+    out = RecordValue(n);
+    return {};
+}
+
+RecordResult ReadValue(ValueReader& r, RecordValue& out, const ValueField& f) {
+    RecordValue v;
+    if (auto res = ReadLoose(r, v, f.name); !res) return res;
     if (std::string why = WrongKind(v, f.holds); !why.empty()) return Damaged(r.where(f.name) + " " + why);
     out = std::move(v);
     return {};
@@ -270,18 +279,12 @@ bool PutValue(std::string& o, const RecordValue& v, const ValueField& f, RecordR
         err = RecordResult::Fail(RecordResult::Status::NotWritten, std::string(f.name) + " " + why);
         return false;
     }
-    switch (v.kind()) {
-    case RecordValue::Kind::Empty: break;
-    case RecordValue::Kind::Text: PutText(o, v.str()); break;
-    case RecordValue::Kind::Number:
-        if (v.num() < kValueMin || v.num() > kValueMax) {
-            err = RecordResult::Fail(RecordResult::Status::NotWritten,
-                                     std::string(f.name) + " holds " + v.str() + ", more than the record can store");
-            return false;
-        }
-        o += v.str();
-        break;
+    if (v.isNumber() && (v.num() < kValueMin || v.num() > kValueMax)) {
+        err = RecordResult::Fail(RecordResult::Status::NotWritten,
+                                 std::string(f.name) + " holds " + v.str() + ", more than the record can store");
+        return false;
     }
+    o += FormatValue(v);
     return true;
 }
 
@@ -296,6 +299,23 @@ bool PutLine(std::string& o, const GameRecord& rec, const ValueField (&fields)[N
 }
 
 }  // namespace
+
+RecordResult ParseValues(std::string_view bytes, std::size_t count, std::vector<RecordValue>& out) {
+    if (bytes.empty()) return Damaged("the file is empty");
+    ValueReader r(bytes);
+    std::vector<RecordValue> values(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (auto res = ReadLoose(r, values[i], "value " + std::to_string(i + 1)); !res) return res;
+    out = std::move(values);
+    return {};
+}
+
+std::string FormatValue(const RecordValue& v) {
+    std::string o;
+    if (v.isText()) PutText(o, v.str());
+    else if (v.isNumber()) o = v.str();
+    return o;
+}
 
 RecordResult ParseGameRecord(std::string_view bytes, GameRecord& out) {
     if (bytes.empty()) return Damaged("the record file is empty");

@@ -10,6 +10,7 @@
 // The pure functions work on a path or a byte buffer and never touch the window:
 //   ParseGameRecord / FormatGameRecord   bytes <-> record
 //   ReadGameRecord / WriteGameRecord     file  <-> record (the write is atomic)
+//   ParseValues / FormatValue            the same format for other files (MFILE)
 // Each returns a RecordResult that is true on success and otherwise tells why. A
 // missing, short or malformed file is never taken as a partial record, and a failed
 // write leaves the old file whole.
@@ -24,11 +25,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace mg {
 
@@ -205,6 +208,16 @@ RecordResult ReadGameRecord(const std::string& path, GameRecord& out);
 // Replaces the file at path whole (temporary file, flushed, renamed over it). On
 // failure (NotWritten) the old file is left as it was.
 RecordResult WriteGameRecord(const std::string& path, const GameRecord& rec);
+
+// The same text format for other files of its kind (such as the monster file):
+// reads `count` loosely typed values (a quoted text, an unquoted whole 32-bit number,
+// or Empty) by the record's reading rules. On failure (Damaged) `out` is untouched.
+RecordResult ParseValues(std::string_view bytes, std::size_t count, std::vector<RecordValue>& out);
+
+// One value as the record writes it: Empty as nothing, a number in decimal, a text in
+// double quotes (any double quote inside left out). The caller joins values with
+// commas and ends the line with CR LF.
+std::string FormatValue(const RecordValue& v);
 
 // 16-bit counters never wrap: adds delta to field and holds the result within
 // -32768 .. 32767. A gain also stops at cap (a field already above cap is not raised

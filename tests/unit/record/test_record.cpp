@@ -329,6 +329,22 @@ TEST(RecordRead, ShortOrMalformedIsRefusedWhole) {
     }
 }
 
+TEST(RecordValues, OtherFilesOfTheSameFormat) {
+    std::vector<RecordValue> v;
+    RecordResult res = mg::ParseValues(" \"Goblin, Jr\" ,12,-40,,\"7\"\r\n", 5, v);
+    ASSERT_TRUE(res) << res.reason;
+    EXPECT_EQ(v, (std::vector<RecordValue>{"Goblin, Jr", 12, -40, RecordValue::Empty(), "7"}));
+    std::string line;
+    for (auto& x : v) line += (line.empty() ? "" : ",") + mg::FormatValue(x);
+    EXPECT_EQ(line, "\"Goblin, Jr\",12,-40,,\"7\"");
+    EXPECT_EQ(mg::FormatValue(RecordValue("a\"b")), "\"ab\"");
+
+    std::vector<RecordValue> untouched{1};
+    EXPECT_EQ(mg::ParseValues("\"Goblin\",12\r\n", 5, untouched).status, Status::Damaged);
+    EXPECT_EQ(mg::ParseValues("\"Goblin\",1x,3,4,5", 5, untouched).status, Status::Damaged);
+    EXPECT_EQ(untouched, std::vector<RecordValue>{1});
+}
+
 TEST(RecordFiles, WriteThenReadAndMissingFile) {
     TempDir dir;
     GameRecord r = Daxon();
