@@ -184,14 +184,14 @@ Chord ParseChord(const std::string& symbol) {
 
 // ------------------------------------------------------------------ the score
 
-Score::Score(std::string title, double bpm, int beatsPerBar, int bars)
-    : title_(std::move(title)), bpm_(bpm), beats_(beatsPerBar), bars_(bars), barTicks_(beatsPerBar * kPpq) {}
+Score::Score(std::string title, double bpm, int beatsPerBar, int bars, double master)
+    : title_(std::move(title)), bpm_(bpm), master_(master), beats_(beatsPerBar), bars_(bars), barTicks_(beatsPerBar * kPpq) {}
 
 int Score::part(const std::string& name, int ch, int program, int volume, int pan, int reverb, int chorus) {
     Track t(name);
     t.control(0, ch, 121, 0);  // all controllers to their defaults
     t.program(0, ch, program);
-    t.control(0, ch, 7, volume);
+    t.control(0, ch, 7, std::clamp(static_cast<int>(std::lround(volume * master_)), 0, 127));
     t.control(0, ch, 11, 127);
     t.control(0, ch, 10, pan);
     t.control(0, ch, 91, reverb);
@@ -334,7 +334,8 @@ void Score::arpeggio(int p, int atBar, const std::string& chords, const std::vec
             int idx = steps[s % steps.size()];
             if (idx < 0) continue;
             int n = static_cast<int>(prog[b].size());
-            const Chord& c = prog[b][std::min(n - 1, s * n / perBar)];
+            int k = std::min(n - 1, s * n / perBar);
+            const Chord& c = prog[b][k];
             // The chord's tones climbing from its root at or above `low`.
             int root = low + Mod12(c.root - low);
             std::vector<int> sorted;
@@ -343,7 +344,9 @@ void Score::arpeggio(int p, int atBar, const std::string& chords, const std::vec
             int key = sorted[idx % sorted.size()] + 12 * (idx / static_cast<int>(sorted.size()));
             int t = bar(atBar + static_cast<int>(b)) + s * stepTicks;
             int v = vel + (s == 0 ? 6 : 0);
-            tracks_[p].note(t, channel_[p], key, vary(v), static_cast<int>(stepTicks * legato));
+            // Notes ring on, but not into the next chord.
+            int chordEnd = bar(atBar + static_cast<int>(b)) + (k + 1) * barTicks_ / n;
+            tracks_[p].note(t, channel_[p], key, vary(v), std::min(static_cast<int>(stepTicks * legato), chordEnd - t));
         }
     }
 }

@@ -52,7 +52,8 @@ Chord ParseChord(const std::string& symbol);
 // A piece being written: its meter, length, and one track per part.
 class Score {
 public:
-    Score(std::string title, double bpm, int beatsPerBar, int bars);
+    // `master` scales every part's volume, to bring whole pieces to one level.
+    Score(std::string title, double bpm, int beatsPerBar, int bars, double master = 1.0);
     int bar(int n) const { return n * barTicks_; }
     int barTicks() const { return barTicks_; }
     int endTick() const { return bars_ * barTicks_; }
@@ -92,7 +93,7 @@ public:
 
 private:
     std::string title_;
-    double bpm_;
+    double bpm_, master_;
     int beats_, bars_, barTicks_;
     std::vector<Track> tracks_;
     std::vector<int> channel_;

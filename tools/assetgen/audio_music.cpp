@@ -124,10 +124,12 @@ std::string CaveTheme() {
         "D5:h. E5:q | F5:h E5:q D5:q | D5:q Bb4:q G4:h | A4:h. C#5:q | "
         "D5:h. F5:q | G5:h F5:e Eb5:e D5:q | Bb4:h D5:q C5:e Bb4:e | A4:w |";
     const std::string bTune =
-        "G5:h Bb5:q A5:q | F5:h D5:h | Eb5:h G5:q Bb5:q | A5:q Bb5:q F5:h | "
+        "G5:h Bb5:q A5:q | F5:h D5:h | Eb5:h G5:q Bb5:q | Bb5:q A5:e G5:e F5:h | "
         "G5:q Bb5:q D6:h | C6:q A5:q F5:h | G5:q F5:q Eb5:q D5:q | C#5:h E5:h |";
     const std::string dripLine =
         "r:h. A6:e r:e | r:q F6:e r:e r:h | r:h D7:e r:e r:q | r:e E6:e r:q. C7:e r:q |";
+    const std::string dripLineB =
+        "r:h. G6:e r:e | r:q F6:e r:e r:h | r:h Bb6:e r:e r:q | r:e D6:e r:q. F6:e r:q |";
     const std::string heartbeat = "X.o.............";
 
     // Intro: the dark, a heartbeat, drops of water.
@@ -151,7 +153,7 @@ std::string CaveTheme() {
     s.pad(choir, 12, bChords, 55, 70, 52, 3);
     s.arpeggio(pizz, 12, bChords, {0, 2, 1, 2, 0, 2, 1, 2}, kPpq / 2, 50, 54, 0.9);
     s.bass(bass, 12, bChords, "R:w", 38, 74);
-    s.line(drips, 12, dripLine, 52);
+    s.line(drips, 12, dripLineB, 52);
     s.drums(drums, 12, 8, BassDrum, heartbeat, 62);
     s.drums(drums, 12, 7, FloorTom, "........o.......", 56);
     s.line(timp, 12, "G1:q r:h. | r:w | r:w | r:w | G1:q r:h. | r:w | r:w | "
@@ -184,7 +186,7 @@ std::string CaveTheme() {
 // chords, brass stabs and a full kit; a horn bridge; a low-brass breakdown that
 // builds back into the theme.
 std::string FightTheme() {
-    Score s("Battle", 152, 4, 48);
+    Score s("Battle", 152, 4, 48, 0.82);
     int trumpet = s.part("Trumpet", 0, Trumpet, 104, 64, 45);
     int brass = s.part("Brass", 1, BrassSection, 92, 78, 45);
     int strings = s.part("Strings", 2, Strings, 84, 40, 40);
@@ -197,7 +199,7 @@ std::string FightTheme() {
     int violins = s.part("High Strings", 10, SlowStrings, 84, 30, 55);
     int drums = s.part("Drums", kDrums, 0, 108, 64, 30);
 
-    const std::string introChords = "Em C Em B";
+    const std::string introChords = "Em Em C B";
     const std::string aChords = "Em Em C D | Em Em C B";
     const std::string a2Chords = "Em C Am B | Em C D B";
     const std::string bChords = "C D Bm Em | C D F# B";
@@ -212,8 +214,8 @@ std::string FightTheme() {
     const std::string bTune =
         "E4:h G4:h | F#4:h A4:h | B4:h. A4:q | G4:h E4:h | C5:h B4:q A4:q | D5:h A4:h | C#5:h A#4:h | B4:w |";
     const std::string cTune =
-        "E4:q. B3:e E4:q G4:q | F#4:w | D4:q. A3:e D4:q F#4:q | E4:w | "
-        "C4:q. G3:e C4:q E4:q | D4:w | B3:q. F#3:e B3:q D#4:q | F#4:w |";
+        "E4:q. B3:e E4:q G4:q | B4:w | D4:q. A3:e D4:q F#4:q | A4:w | "
+        "C4:q. G3:e C4:q E4:q | G4:w | B3:q. F#3:e B3:q D#4:q | F#4:w |";
     const std::vector<int> run = {0, 0, 2, 0, 1, 0, 2, 0, 0, 0, 2, 0, 1, 2, 3, 2};
 
     const std::string groove = "X.....x.X..x....";
@@ -237,7 +239,7 @@ std::string FightTheme() {
     s.arpeggio(strings, 0, introChords, run, kPpq / 4, 47, 66, 0.7);
     s.comp(guitar, 0, introChords, "X..X..X.", 38, 70, true, 0.5);
     s.bass(bass, 0, introChords, "R:q. R:q. R:q", 28, 84, 0.8);
-    s.comp(hit, 0, "Em Em C B", "X...............", 64, 84, false, 1.0);
+    s.comp(hit, 0, introChords, "X...............", 64, 84, false, 1.0);
     s.line(timp, 0, "E2:q. E2:q. E2:q | E2:q. E2:q. E2:q | C2:q. C2:q. C2:q | B1:e B1:e B1:e B1:e B1:s B1:s B1:s B1:s B1:s! B1:s! B1:s! B1:s! |", 80);
     s.drums(drums, 0, 3, Kick, "X..X..X.X..X..X.", 80);
     s.drums(drums, 0, 3, LowTom, "..........x...x.", 66);
