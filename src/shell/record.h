@@ -3,8 +3,7 @@
 // directory. Nothing of it is held in memory between events: every handler reads the
 // whole file, changes what it changes, and writes the whole file back.
 //
-//   GameRecord rec;
-//   if (!ReadThenRewrite(g, [&](GameRecord& r) { AddCapped(r.counters[KillCount], 1); }))
+//   if (!ReadThenRewrite(g, [](GameRecord& r) { AddCapped(r.counters[KillCount], 1); }))
 //       return;   // refused: lblWORDS already says why and "badmove3.wav" played
 //
 // The pure functions work on a path or a byte buffer and never touch the window:
