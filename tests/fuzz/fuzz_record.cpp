@@ -1,10 +1,12 @@
-// Feeds arbitrary bytes to the game record reader. Whatever it takes must write out,
-// read back to the same record (less the double quotes a text cannot carry), and
-// write out to the very same bytes again; whatever it refuses must say why.
+// Feeds arbitrary bytes to the game record reader and to the value-line reader.
+// Whatever they take must write out, read back the same (less the double quotes a
+// text cannot carry), and write out to the very same bytes again; whatever the record
+// reader refuses, it must say why.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/record.h"
 
@@ -29,10 +31,24 @@ mg::GameRecord Storable(mg::GameRecord r) {
     return r;
 }
 
+// A line of loosely typed values (the monster file's kind) must do the same.
+void CheckValueLine(std::string_view bytes) {
+    std::vector<mg::RecordValue> values;
+    if (!mg::ParseValues(bytes, 12, values)) return;
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i) line += (i ? "," : "") + mg::FormatValue(values[i]);
+    line += "\r\n";
+    std::vector<mg::RecordValue> back;
+    if (!mg::ParseValues(line, 12, back)) std::abort();
+    for (mg::RecordValue& v : values) DropQuotes(v);
+    if (back != values) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    CheckValueLine(bytes);
     mg::GameRecord rec;
     mg::RecordResult read = mg::ParseGameRecord(bytes, rec);
     if (!read) {

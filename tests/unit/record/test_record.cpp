@@ -335,7 +335,7 @@ TEST(RecordValues, OtherFilesOfTheSameFormat) {
     ASSERT_TRUE(res) << res.reason;
     EXPECT_EQ(v, (std::vector<RecordValue>{"Goblin, Jr", 12, -40, RecordValue::Empty(), "7"}));
     std::string line;
-    for (auto& x : v) line += (line.empty() ? "" : ",") + mg::FormatValue(x);
+    for (size_t i = 0; i < v.size(); ++i) line += (i ? "," : "") + mg::FormatValue(v[i]);
     EXPECT_EQ(line, "\"Goblin, Jr\",12,-40,,\"7\"");
     EXPECT_EQ(mg::FormatValue(RecordValue("a\"b")), "\"ab\"");
 
