@@ -169,6 +169,10 @@ Wave Modes(const std::vector<Mode>& modes, double seconds, double attack) {
             amp *= decay;
         }
     }
+    // Whatever still rings at the end dies away rather than stopping dead.
+    size_t fade = w.size() / 4;
+    for (size_t i = 0; i < fade; ++i)
+        w[w.size() - fade + i] *= static_cast<float>(0.5 + 0.5 * std::cos(kPi * static_cast<double>(i) / fade));
     return w;
 }
 

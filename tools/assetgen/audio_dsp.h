@@ -102,7 +102,8 @@ struct OnePole {
     double hp(double x) { return x - lp(x); }
 };
 
-// A struck body: a bank of exponentially decaying partials.
+// A struck body: a bank of exponentially decaying partials, faded out over the
+// last quarter of `seconds`.
 struct Mode {
     double freq, amp, tau;
 };

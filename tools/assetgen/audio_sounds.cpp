@@ -308,7 +308,7 @@ Wave CoinClink(uint64_t seed) {
     Wave w;
     const double times[] = {0.0, 0.055, 0.092, 0.16, 0.215, 0.3};
     for (int i = 0; i < 6; ++i) {
-        Wave c = Ping(rng.between(2300, 3600), {1, 2.32, 4.25, 6.63}, 0.16, 0.4, rng);
+        Wave c = Ping(rng.between(2300, 3600), {1, 2.32, 4.25}, 0.16, 0.6, rng);
         Mix(w, Unit(c), times[i], 0.8 - 0.08 * i);
         Mix(w, Unit(NoiseHit(rng, 0.01, Biquad::HighPass, 4000, 0.7, 0.0002, 0.0015)), times[i], 0.25);
     }
@@ -325,9 +325,9 @@ Wave CashRegister() {
     Mix(w, Unit(NoiseHit(rng, 0.05, Biquad::LowPass, 3000, 0.7, 0.0005, 0.012)), 0.0, 0.6);
     for (int i = 0; i < 6; ++i)
         Mix(w, Unit(NoiseHit(rng, 0.015, Biquad::HighPass, 2500, 0.7, 0.0002, 0.002)), 0.035 + 0.016 * i, 0.3);
-    Mix(w, Unit(Modes({{1760, 1, 0.9}, {3520, 0.5, 0.5}, {4860, 0.35, 0.35}, {5280, 0.25, 0.3}, {7216, 0.15, 0.2}}, 1.2)),
+    Mix(w, Unit(Modes({{1760, 1, 0.9}, {3520, 0.5, 0.5}, {4860, 0.35, 0.35}, {5280, 0.25, 0.3}, {7216, 0.15, 0.2}}, 2.0)),
         0.15, 0.75);
-    Mix(w, Unit(Modes({{2350, 1, 0.6}, {4700, 0.4, 0.35}, {6490, 0.25, 0.2}}, 1.0)), 0.158, 0.4);
+    Mix(w, Unit(Modes({{2350, 1, 0.6}, {4700, 0.4, 0.35}, {6490, 0.25, 0.2}}, 1.6)), 0.158, 0.4);
     Mix(w, Unit(Whoosh(rng, 0.18, Curve({{0, 1800}, {0.18, 1100}}, true), 1.0, 0.3)), 0.24, 0.2);
     Mix(w, Unit(CoinClink(143)), 0.3, 0.2);
     return Reverb(w, 0.78, 0.4, 0.35, 0.3);
@@ -394,9 +394,9 @@ Wave Stab() {
 Wave Crush() {
     Rng rng(115);
     Wave w;
-    Mix(w, Unit(Modes({{620, 1, 0.9}, {1593, 0.7, 0.5}, {2728, 0.5, 0.35}, {3658, 0.35, 0.25},
+    Mix(w, Unit(Modes({{620, 1, 0.6}, {1593, 0.7, 0.4}, {2728, 0.5, 0.3}, {3658, 0.35, 0.22},
                        {4712, 0.25, 0.15}, {6076, 0.15, 0.1}},
-                      1.0)),
+                      1.6)),
         0.0, 0.45);
     Mix(w, Unit(NoiseHit(rng, 0.03, Biquad::HighPass, 2000, 0.7, 0.0002, 0.004)), 0.0, 0.5);
     Mix(w, Unit(Thump(95, 42, 0.03, 0.11, 0.5)), 0.0, 0.85);
@@ -566,7 +566,8 @@ Wave Bell(double f, double len, double tau, double ratio, double index) {
     Osc c, m;
     return Render(len, [&](double t) {
         double i = index * std::exp(-t / (tau * 0.4));
-        return c.sine(f + i * f * m.sine(f * ratio)) * AttackDecay(t, 0.002, tau);
+        double tail = t < 0.75 * len ? 1.0 : 0.5 + 0.5 * std::cos(kPi * (t - 0.75 * len) / (0.25 * len));
+        return c.sine(f + i * f * m.sine(f * ratio)) * AttackDecay(t, 0.002, tau) * tail;
     });
 }
 
@@ -608,7 +609,7 @@ Wave ShieldClang() {
     std::vector<Mode> modes;
     for (int i = 0; i < 9; ++i) modes.push_back({520 * ratios[i] * (1 + 0.003 * rng.bi()), 1.0 / (1 + 0.25 * i), 0.42 / (1 + 0.35 * i)});
     Wave w;
-    Mix(w, Unit(Modes(modes, 0.9)), 0.0, 0.6);
+    Mix(w, Unit(Modes(modes, 1.4)), 0.0, 0.6);
     Mix(w, Unit(NoiseHit(rng, 0.04, Biquad::BandPass, 3000, 0.8, 0.0003, 0.006)), 0.0, 0.55);
     Mix(w, Unit(Thump(190, 120, 0.01, 0.03, 0.1)), 0.0, 0.5);
     return Reverb(w, 0.8, 0.4, 0.45, 0.3);
