@@ -21,17 +21,6 @@ protected:
         g.lblWORDS.setCaption("");
     }
 
-    // Stands in a room facing a side, with the room's own view codes in the registers.
-    void Place(int room, const std::string& facing) {
-        g.lblROOM.setCaption(tk::Str(room));
-        g.lblDIR.setCaption(facing);
-        const mg::ViewCodes v = mg::LookUpViewCodes(room);
-        g.lblN.setCaption(tk::Str(v.N));
-        g.lblS.setCaption(tk::Str(v.S));
-        g.lblE.setCaption(tk::Str(v.E));
-        g.lblW.setCaption(tk::Str(v.W));
-    }
-
     std::string Registers() const {
         return g.lblN.caption() + "," + g.lblS.caption() + "," + g.lblE.caption() + "," + g.lblW.caption();
     }
