@@ -96,6 +96,13 @@ int RoomOf(const tk::Control& lblROOM) {
     return static_cast<int>(v);
 }
 
+void WriteViewRegisters(Game& g, const ViewCodes& codes) {
+    g.lblN.setCaption(tk::Str(codes.N));
+    g.lblS.setCaption(tk::Str(codes.S));
+    g.lblW.setCaption(tk::Str(codes.W));
+    g.lblE.setCaption(tk::Str(codes.E));
+}
+
 void PlayRoomMusic(Game& g, int room) {
     if (!g.mnuMusic.checked()) return;
     for (const RoomMusic& m : kRoomMusic) {
@@ -180,10 +187,7 @@ void WalkForward(Game& g, const StepMap& m) {
     g.picGETITEM.setVisible(false);
     g.lblROOM.setCaption(tk::Str(s.Room));
     g.lblDIR.setCaption(s.Facing);
-    g.lblN.setCaption(tk::Str(view.codes.N));
-    g.lblS.setCaption(tk::Str(view.codes.S));
-    g.lblW.setCaption(tk::Str(view.codes.W));
-    g.lblE.setCaption(tk::Str(view.codes.E));
+    WriteViewRegisters(g, view.codes);
     if (s.DoorSound == 0) g.playSound("movesound.wav");
 
     // 10. The skill buttons of the rooms that change them.
@@ -221,10 +225,16 @@ void ApplyOverlay(Game& g, OverlayChange change, const RecordValue& sex) {
     }
 }
 
-// A working count loses one step; it never wraps below the 16-bit range.
-void CountDownOne(std::int16_t& count) {
+// An active effect (on-counter exactly 1) loses one step of its working count, which
+// never wraps below the 16-bit range. True when it ran out now; it is then switched off.
+bool RunsOut(std::int16_t& on, std::int16_t& count) {
+    if (on != 1) return false;
     if (count > INT16_MIN) --count;
+    if (count > 0) return false;
+    on = 0;
+    return true;
 }
+
 
 }  // namespace
 
@@ -300,46 +310,30 @@ CountdownResult CountDownEffects(GameRecord& rec, const std::string& ipWord, con
     std::int16_t mouse = c[MouseFormSteps], invisible = c[InvisibleSteps];
     std::int16_t attack = c[AttackBoostSteps], defence = c[DefenseBoostSteps];
 
-    if (c[AttackBoostOn] == 1) {
-        CountDownOne(attack);
-        if (attack <= 0) {
-            r.attackEnded = true;
-            rec.damageBonus = RecordValue(rec.damageBonus.num() - 4);
-            rec.hitPercent = RecordValue(rec.hitPercent.num() - 50);
-            c[AttackBoostOn] = 0;
-            r.message = "Your attack returns to normal.";
-        }
+    if (RunsOut(c[AttackBoostOn], attack)) {
+        r.attackEnded = true;
+        rec.damageBonus = RecordValue(rec.damageBonus.num() - 4);
+        rec.hitPercent = RecordValue(rec.hitPercent.num() - 50);
+        r.message = "Your attack returns to normal.";
     }
-    if (c[DefenseBoostOn] == 1) {
-        CountDownOne(defence);
-        if (defence <= 0) {
-            r.defenceEnded = true;
-            rec.armorBonus = RecordValue(rec.armorBonus.num() - 4);
-            rec.evadePercent = RecordValue(rec.evadePercent.num() - 25);
-            c[DefenseBoostOn] = 0;
-            r.message = "Your defense returns to normal.";
-        }
+    if (RunsOut(c[DefenseBoostOn], defence)) {
+        r.defenceEnded = true;
+        rec.armorBonus = RecordValue(rec.armorBonus.num() - 4);
+        rec.evadePercent = RecordValue(rec.evadePercent.num() - 25);
+        r.message = "Your defense returns to normal.";
     }
-    if (c[InvisibleOn] == 1) {
-        CountDownOne(invisible);
-        if (invisible <= 0) {
-            r.invisibleEnded = true;
-            r.overlay.push_back(OverlayChange::Hide);
-            r.ipWord = "N";
-            c[InvisibleOn] = 0;
-            r.message = "You are visible to your enemies again.";
-            // Still a mouse: the overlay goes back to the mouse alone.
-            if (rpWord == "Y") r.overlay.push_back(OverlayChange::ShowMouse);
-        }
+    if (RunsOut(c[InvisibleOn], invisible)) {
+        r.invisibleEnded = true;
+        r.overlay.push_back(OverlayChange::Hide);
+        r.ipWord = "N";
+        r.message = "You are visible to your enemies again.";
+        // Still a mouse: the overlay goes back to the mouse alone.
+        if (rpWord == "Y") r.overlay.push_back(OverlayChange::ShowMouse);
     }
-    if (c[MouseFormOn] == 1) {
-        CountDownOne(mouse);
-        if (mouse <= 0) {
-            r.mouseEnded = true;
-            r.rpWord = "N";
-            c[MouseFormOn] = 0;
-            r.message = "You are no longer a mouse.";
-        }
+    if (RunsOut(c[MouseFormOn], mouse)) {
+        r.mouseEnded = true;
+        r.rpWord = "N";
+        r.message = "You are no longer a mouse.";
     }
 
     const bool a = r.attackEnded, d = r.defenceEnded, i = r.invisibleEnded;
@@ -405,10 +399,7 @@ void RefreshDarkZoneView(Game& g) {
     if (inZone && g.lblEQ(10).caption() == "Fire Helmet") g.lblWORDS.setCaption("Your helmet lights up the darkness.");
     if (!inZone) return;
 
-    g.lblN.setCaption(tk::Str(view.codes.N));
-    g.lblS.setCaption(tk::Str(view.codes.S));
-    g.lblE.setCaption(tk::Str(view.codes.E));
-    g.lblW.setCaption(tk::Str(view.codes.W));
+    WriteViewRegisters(g, view.codes);
     g.showPicture(g.picSCREEN, tk::Str(view.codes.ahead(facing)) + ".bmp");
     if (view.dark) return;
 
