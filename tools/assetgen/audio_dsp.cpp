@@ -79,11 +79,6 @@ double Osc::square(double freq, double duty) {
     return v;
 }
 
-double Osc::tri(double freq) {
-    double p = Advance(phase, freq);
-    return 4.0 * std::abs(p - 0.5) - 1.0;
-}
-
 void Biquad::set(Type t, double freq, double q, double gainDb) {
     type_ = t;
     f_ = std::clamp(freq, 10.0, kRate * 0.45);
@@ -119,16 +114,6 @@ void Biquad::set(Type t, double freq, double q, double gainDb) {
             a0 = (A + 1) - (A - 1) * cw + sa;
             a1 = 2 * ((A - 1) - (A + 1) * cw);
             a2 = (A + 1) - (A - 1) * cw - sa;
-            break;
-        }
-        case LowShelf: {
-            double sa = 2 * std::sqrt(A) * alpha;
-            b0 = A * ((A + 1) - (A - 1) * cw + sa);
-            b1 = 2 * A * ((A - 1) - (A + 1) * cw);
-            b2 = A * ((A + 1) - (A - 1) * cw - sa);
-            a0 = (A + 1) + (A - 1) * cw + sa;
-            a1 = -2 * ((A - 1) + (A + 1) * cw);
-            a2 = (A + 1) + (A - 1) * cw - sa;
             break;
         }
     }
@@ -231,11 +216,6 @@ Wave Reverb(const Wave& in, double room, double damp, double wet, double tail) {
         out[i] = static_cast<float>(dry + wet * acc);
     }
     return out;
-}
-
-Wave Reversed(Wave w) {
-    std::reverse(w.begin(), w.end());
-    return w;
 }
 
 Vowel VowelOf(char v) {

@@ -73,13 +73,12 @@ struct Osc {
     double sine(double freq);
     double saw(double freq);               // band-limited (polyBLEP)
     double square(double freq, double duty = 0.5);
-    double tri(double freq);
 };
 
 // Two-pole filter after the well-known cookbook formulas; retune at any time.
 class Biquad {
 public:
-    enum Type { LowPass, HighPass, BandPass, Peak, HighShelf, LowShelf };
+    enum Type { LowPass, HighPass, BandPass, Peak, HighShelf };
     Biquad() = default;
     Biquad(Type t, double freq, double q, double gainDb = 0) { set(t, freq, q, gainDb); }
     void set(Type t, double freq, double q, double gainDb = 0);
@@ -99,7 +98,6 @@ struct OnePole {
     explicit OnePole(double freq = 1000) { tune(freq); }
     void tune(double freq);
     double lp(double x) { return y += a * (x - y); }
-    double hp(double x) { return x - lp(x); }
 };
 
 // A struck body: a bank of exponentially decaying partials, faded out over the
@@ -114,9 +112,6 @@ Wave Pluck(double freq, double seconds, double decay, double brightness, Rng& rn
 
 // Schroeder-Moorer room: wet mix of the input's reverberation, tail seconds appended.
 Wave Reverb(const Wave& in, double room, double damp, double wet, double tail);
-
-// Reverses in time (for swells that rush in).
-Wave Reversed(Wave w);
 
 // The formants of a sung vowel: frequencies, bandwidths, levels.
 struct Vowel {

@@ -2,7 +2,6 @@
 // Each recipe has its own fixed seed, so every build writes the same bytes.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <stdexcept>
 
@@ -668,7 +667,6 @@ Wave GhostMoan() {
 
 Wave DragonBreath() {
     Wave w = Fire(131, 1.7, 0.2);
-    Rng rng(132);
     Osc a, b, g;
     Biquad lp(Biquad::LowPass, 600, 0.9);
     Wave growl = Render(1.7, [&](double t) {
