@@ -157,11 +157,13 @@ void lblWALK_Click(Game& g, int index) {
 
     tk::Control& stuff = g.lblWALK(3);
     if (index == 3 && stuff.caption() == "EXIT" && g.lblMODE.caption() == "FIGHT") {
-        // Looking through the backpack costs the turn. RUN waits for the monster's
-        // turn too, so that no escape can leave that turn pending behind it.
+        // Looking through the backpack costs the turn. RUN goes away until the turn
+        // comes back, as it does while the monster acts after an attack, so that no
+        // escape can leave the monster's turn pending behind it.
         stuff.setCaption("STUFF");
         stuff.setEnabled(false);
         g.lblWALK(10).setEnabled(false);
+        g.lblWALK(10).setVisible(false);
         g.picEQScreen.setVisible(false);
         g.lblWORDS.setCaption("You forfeit your turn for looking through your backpack.");
         g.tmrENEMY.setEnabled(true);

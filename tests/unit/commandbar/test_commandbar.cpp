@@ -253,14 +253,15 @@ TEST_F(CommandBar, ClosingTheEquipmentScreenInAFightForfeitsTheTurnAndHoldsRun) 
     EXPECT_FALSE(g.picEQScreen.visible());
     EXPECT_EQ(g.lblWALK(3).caption(), "STUFF");
     EXPECT_EQ(Bar(), "00000000000");   // no escape while the monster's turn is pending
-    EXPECT_TRUE(g.lblWALK(10).visible());
     EXPECT_EQ(Skills(), "00000000");
 
     platform.advance(g.form, 1999);
     EXPECT_EQ(Bar(), "00000000000");
     platform.advance(g.form, 1);   // the monster's turn
-    EXPECT_EQ(Bar(), "00000000001");
-    platform.advance(g.form, 2000);   // the turn comes back
+    EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
+    EXPECT_TRUE(g.tmrSTALL.enabled());
+    EXPECT_EQ(Bar(), "00000000000");   // nor before the turn has come back
+    platform.advance(g.form, 2000);
     EXPECT_EQ(g.lblWORDS.caption(), "Daxon's turn!");
     EXPECT_EQ(Bar(), kFight);
     EXPECT_EQ(Skills(), "11000000");   // Punch and Punch
