@@ -67,12 +67,12 @@ const Row kDesign[] = {
     {Kind::PictureBox, "picSCREEN", -1, nullptr, -1, 120, 120, 4110, 3285, "", F_DEFAULT, kNone, 0x000000, BORDER | BACK, "form_view.bmp"},
     {Kind::PictureBox, "picCREATE", -1, "picSCREEN", -1, 0, 0, 4095, 3255, "", F_DEFAULT, kNone, 0x00FFFF, BACK, nullptr},
     {Kind::Label, "Label4", 0, "picCREATE", -1, 0, 0, 4095, 375, "Application for Adventurer", T12B, 0x00FF00, kNone, FORE | CENTER | TRANSP, nullptr},
-    {Kind::Label, "Label4", 1, "picCREATE", -1, 0, 360, 4095, 375, "Please answer these questions:", T12B, 0xC0C0C0, kNone, FORE | CENTER, nullptr},
-    {Kind::Label, "Label4", 2, "picCREATE", -1, 0, 480, 4095, 375, "______________________________", T12B, 0x000000, kNone, FORE, nullptr},
-    {Kind::Label, "Label4", 3, "picCREATE", -1, 0, 840, 1455, 375, "Your Name:", T12B, 0xC0C0C0, kNone, FORE, nullptr},
-    {Kind::Label, "Label4", 4, "picCREATE", -1, 0, 1320, 3975, 375, "You Are a  :", T12B, 0xC0C0C0, kNone, FORE, nullptr},
-    {Kind::Label, "Label4", 5, "picCREATE", -1, 0, 1800, 1455, 375, "You Are     :", T12B, 0xC0C0C0, kNone, FORE, nullptr},
-    {Kind::Label, "Label4", 6, "picCREATE", -1, 120, 2040, 975, 375, "(Choose 2)", T975, 0x000000, kNone, FORE, nullptr},
+    {Kind::Label, "Label4", 1, "picCREATE", -1, 0, 360, 4095, 375, "Please answer these questions:", T12B, 0xC0C0C0, kNone, FORE | CENTER | TRANSP, nullptr},
+    {Kind::Label, "Label4", 2, "picCREATE", -1, 0, 480, 4095, 375, "______________________________", T12B, 0x000000, kNone, FORE | TRANSP, nullptr},
+    {Kind::Label, "Label4", 3, "picCREATE", -1, 0, 840, 1455, 375, "Your Name:", T12B, 0xC0C0C0, kNone, FORE | TRANSP, nullptr},
+    {Kind::Label, "Label4", 4, "picCREATE", -1, 0, 1320, 3975, 375, "You Are a  :", T12B, 0xC0C0C0, kNone, FORE | TRANSP, nullptr},
+    {Kind::Label, "Label4", 5, "picCREATE", -1, 0, 1800, 1455, 375, "You Are     :", T12B, 0xC0C0C0, kNone, FORE | TRANSP, nullptr},
+    {Kind::Label, "Label4", 6, "picCREATE", -1, 120, 2040, 975, 375, "(Choose 2)", T975, 0x000000, kNone, FORE | TRANSP, nullptr},
     {Kind::Frame, "Frame1", 0, "picCREATE", -1, 1400, 1200, 2415, 615, "", F_DEFAULT, kNone, 0x000000, BACK, nullptr},
     {Kind::OptionButton, "optsex", 0, "Frame1", 0, 120, 120, 975, 375, "Boy", T12B, 0xFF0000, 0x000000, FORE | BACK | SELECTED, nullptr},
     {Kind::OptionButton, "optsex", 1, "Frame1", 0, 1320, 120, 975, 375, "Girl", T12B, 0xFF80FF, 0x000000, FORE | BACK, nullptr},
@@ -389,12 +389,14 @@ void BuildDesign(tk::Form& form) {
     AddLine(form, n, &eq, 30, 560, 2700, 560, eqc);
     // The command bar.
     tk::Control& mv = form.one("picMOVE");
-    const int bx[3] = {40, 720, 1440};
+    // A frame round each of the three walking buttons.
+    const int bx[3] = {40, 720, 1440}, by[3] = {480, 120, 480};
     for (int k = 0; k < 3; ++k) {
-        AddLine(form, n, &mv, bx[k] - 15, 100, bx[k] + 630, 100, white);
-        AddLine(form, n, &mv, bx[k] - 15, 1110, bx[k] + 630, 1110, white);
-        AddLine(form, n, &mv, bx[k] - 15, 100, bx[k] - 15, 1110, white);
-        AddLine(form, n, &mv, bx[k] + 630, 100, bx[k] + 630, 1110, white);
+        int l = bx[k] - 30, t = by[k] - 30, r = bx[k] + 615 + 15, b = by[k] + 615 + 15;
+        AddLine(form, n, &mv, l, t, r, t, white);
+        AddLine(form, n, &mv, l, b, r, b, white);
+        AddLine(form, n, &mv, l, t, l, b, white);
+        AddLine(form, n, &mv, r, t, r, b, white);
     }
     // A frame round each skill button.
     for (int i = 0; i < 8; ++i) {
