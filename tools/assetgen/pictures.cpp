@@ -1,12 +1,18 @@
-// WritePictures: every picture of the game, drawn in parallel.
+// WritePictures: every picture of the game, drawn in parallel. Each picture
+// depends only on its name, so the files are the same whatever the order.
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "assetgen.h"
 #include "names.h"
 #include "paint.h"
+#include "pictures_internal.h"
 #include "views.h"
 
 namespace assetgen {
@@ -15,15 +21,33 @@ void WritePictures(const std::string& dir) {
     std::vector<std::function<void()>> jobs;
     for (int code : ViewCodes())
         jobs.push_back([dir, code] { Save(dir, std::to_string(code) + ".bmp", DrawView(code)); });
+    for (const char* name : FloorPictures())
+        jobs.push_back([dir, name] { Save(dir, std::string(name) + ".bmp", DrawFloorPicture(name)); });
+    for (const PictureSize& p : PortraitPictures())
+        jobs.push_back([dir, p] { Save(dir, std::string(p.name) + ".bmp", DrawPortraitPicture(p.name)); });
+    for (const char* name : PaperPictures())
+        jobs.push_back([dir, name] { Save(dir, std::string(name) + ".bmp", DrawPaper(name)); });
+    for (const PictureSize& p : DesignPictures())
+        jobs.push_back([dir, p] { Save(dir, std::string(p.name) + ".bmp", DrawDesignPicture(p.name)); });
 
     std::atomic<size_t> next{0};
+    std::mutex failMutex;
+    std::exception_ptr failure;
     unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     std::vector<std::thread> pool;
     for (unsigned i = 0; i < n; ++i)
         pool.emplace_back([&] {
-            for (size_t k; (k = next++) < jobs.size();) jobs[k]();
+            for (size_t k; (k = next++) < jobs.size();) {
+                try {
+                    jobs[k]();
+                } catch (...) {
+                    std::lock_guard<std::mutex> lock(failMutex);
+                    if (!failure) failure = std::current_exception();
+                }
+            }
         });
     for (std::thread& t : pool) t.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace assetgen

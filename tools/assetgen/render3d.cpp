@@ -82,7 +82,7 @@ static Rgb Shade(const Scene& s, const Hit& h, V3 dir) {
     }
     if (s.emit) acc = acc + s.emit(h);
     float f = std::exp(-s.fog * h.t * std::fabs(dir.z));
-    return Mix(s.background, acc, f);
+    return Mix(s.fogColor, acc, f);
 }
 
 Frame Render(const Scene& s, const Camera& cam, int w, int h, int samples) {
@@ -103,7 +103,7 @@ Frame Render(const Scene& s, const Camera& cam, int w, int h, int samples) {
                     acc = acc + Shade(s, hit, dn);
                     dmin = std::min(dmin, hit.t * dn.z);
                 } else {
-                    acc = acc + s.background;
+                    acc = acc + (s.sky ? s.sky(dn) : s.background);
                 }
             }
             f.img.at(x, y) = acc * (1.0f / n);

@@ -49,6 +49,8 @@ struct Scene {
     Rgb ambient{0.02f, 0.02f, 0.025f};
     float fog = 0.0f;                     // extinction per unit of distance
     Rgb background{0, 0, 0};
+    Rgb fogColor{0, 0, 0};
+    std::function<Rgb(V3 dir)> sky;       // colour of a ray that hits nothing (may be empty)
     std::function<Rgb(const Hit&)> albedo;
     std::function<Rgb(const Hit&)> emit;  // light of its own (may be empty)
     // Shading of the surface normal: tilts the normal for relief (may be empty).

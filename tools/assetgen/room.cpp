@@ -125,22 +125,32 @@ Frame RenderRoom(const RoomSpec& spec) {
             break;
         case Side::StairsDown:
         case Side::StairsUp: {
+            // The stairway starts in the room and runs on under an arch.
             bool down = spec.ahead == Side::StairsDown;
+            const float start = down ? -0.6f : 0.3f, inner = kHalf - 0.3f;
             for (int k = 1; k <= 5; ++k) {
-                b.push_back({{-kCell * 1.5f, -12, k * kCell - kHalf}, {-kHalf + 0.25f, kRoomH + 6, k * kCell + kHalf}, wall});
-                b.push_back({{kHalf - 0.25f, -12, k * kCell - kHalf}, {kCell * 1.5f, kRoomH + 6, k * kCell + kHalf}, wall});
+                b.push_back({{-kCell * 1.5f, -12, k * kCell - kHalf}, {-inner, kRoomH + 6, k * kCell + kHalf}, wall});
+                b.push_back({{inner, -12, k * kCell - kHalf}, {kCell * 1.5f, kRoomH + 6, k * kCell + kHalf}, wall});
             }
-            // An arch over the stairway.
-            b.push_back({{-kHalf, kRoomH - 0.55f, kHalf}, {kHalf, kRoomH + 6, kHalf + 0.35f}, wall});
-            const float rise = 0.24f, run = 0.34f;
-            for (int k = 0; k < 28; ++k) {
-                float z0 = kHalf + k * run, z1 = z0 + run;
+            b.push_back({{-inner, kRoomH - 0.55f, kHalf}, {inner, kRoomH + 6, kHalf + 0.35f}, wall});
+            b.push_back({{-inner - 0.12f, -12, kHalf - 0.12f}, {-inner, kRoomH, kHalf + 0.35f}, wall});
+            b.push_back({{inner, -12, kHalf - 0.12f}, {inner + 0.12f, kRoomH, kHalf + 0.35f}, wall});
+            const float rise = down ? 0.2f : 0.22f, run = down ? 0.42f : 0.38f;
+            const int steps = 26;
+            for (int k = 0; k < steps; ++k) {
+                float z0 = start + k * run, z1 = z0 + run;
                 float top = down ? -rise * (k + 1) : rise * (k + 1);
-                b.push_back({{-kHalf + 0.25f, -20, z0}, {kHalf - 0.25f, top, z1}, kMatStep});
-                if (!down) b.push_back({{-kHalf, top + kRoomH + 0.2f, z0}, {kHalf, top + kRoomH + 6, z1}, wall});
+                b.push_back({{-inner, -20, z0}, {inner, top, z1}, kMatStep});
+                // The vault follows the steps.
+                if (z0 >= kHalf) b.push_back({{-inner, top + kRoomH - 0.5f, z0}, {inner, top + kRoomH + 6, z1}, wall});
             }
-            if (down) b.push_back({{-kHalf, kRoomH - 0.2f, kHalf}, {kHalf, kRoomH + 6, kHalf + 28 * run}, wall});
-            b.push_back({{-kHalf, -20, kHalf + 28 * run}, {kHalf, 20, kHalf + 28 * run + 1}, wall});
+            float end = start + steps * run;
+            b.push_back({{-kHalf, -20, end}, {kHalf, 20, end + 1}, wall});
+            // The floor of the room around the stairwell.
+            b.push_back({{-20, -9, start}, {-inner, floorTop, kHalf}, kMatFloor});
+            b.push_back({{inner, -9, start}, {20, floorTop, kHalf}, kMatFloor});
+            // A lamp further down (or up) the stairway shows the steps.
+            s.lights.push_back({{0.5f, down ? -1.2f : 2.6f, kHalf + 2.5f}, Rgb{1.3f, 0.9f, 0.5f}, 1.8f, false});
             break;
         }
         default:
@@ -148,16 +158,11 @@ Frame RenderRoom(const RoomSpec& spec) {
             break;
     }
     // Floor and ceiling of everything.
-    b.push_back({{-20, -9, -12}, {20, floorTop, kHalf}, lair ? kMatLairFloor : kMatFloor});
-    if (spec.ahead != Side::StairsDown && spec.ahead != Side::StairsUp)
-        b.push_back({{-20, -9, kHalf}, {20, floorTop, 30}, lair ? kMatLairFloor : kMatFloor});
-    else {
-        b.push_back({{-20, -9, kHalf}, {-kHalf + 0.25f, floorTop, 30}, lair ? kMatLairFloor : kMatFloor});
-        b.push_back({{kHalf - 0.25f, -9, kHalf}, {20, floorTop, 30}, lair ? kMatLairFloor : kMatFloor});
-    }
+    const bool stairs = spec.ahead == Side::StairsDown || spec.ahead == Side::StairsUp;
+    const float floorEnd = stairs ? (spec.ahead == Side::StairsDown ? -0.6f : 0.3f) : 30.0f;
+    b.push_back({{-20, -9, -12}, {20, floorTop, floorEnd}, lair ? kMatLairFloor : kMatFloor});
     b.push_back({{-20, kRoomH, -12}, {20, kRoomH + 3, kHalf}, lair ? kMatLairCeil : kMatCeil});
-    if (spec.ahead != Side::StairsDown && spec.ahead != Side::StairsUp)
-        b.push_back({{-20, kRoomH, kHalf}, {20, kRoomH + 3, 30}, lair ? kMatLairCeil : kMatCeil});
+    if (!stairs) b.push_back({{-20, kRoomH, kHalf}, {20, kRoomH + 3, 30}, lair ? kMatLairCeil : kMatCeil});
     for (const Box& p : spec.props) b.push_back(p);
 
     // Light: the player's torch, held up and to the right.
@@ -169,14 +174,16 @@ Frame RenderRoom(const RoomSpec& spec) {
     s.ambient = lair ? Rgb{0.07f, 0.03f, 0.02f} : Rgb{0.05f, 0.05f, 0.06f};
     s.fog = lair ? 0.05f : 0.06f;
     s.background = lair ? Rgb{0.03f, 0.01f, 0.0f} : Rgb{0.0f, 0.0f, 0.0f};
+    s.fogColor = s.background;
 
     const int seed = spec.seed;
     const std::vector<Decal>* decals = &spec.decals;
     s.albedo = [seed, decals](const Hit& h) -> Rgb {
         switch (h.mat) {
-            case kMatWall: {
+            case kMatWall:
+            case kMatLairWall: {
                 float u = h.u + (h.n.x != 0 ? 0.37f : 0), v = h.v;
-                Rgb c = StoneWall(u, v, seed);
+                Rgb c = h.mat == kMatWall ? StoneWall(u, v, seed) : LairRock(u, v, seed + 120);
                 if (h.n.z < -0.5f && std::fabs(h.p.z - kHalf) < 0.01f) {
                     for (const Decal& d : *decals) {
                         if (h.p.x < d.x0 || h.p.x >= d.x1 || h.p.y < d.y0 || h.p.y >= d.y1) continue;
@@ -206,7 +213,7 @@ Frame RenderRoom(const RoomSpec& spec) {
                 float width = h.n.z != 0 ? h.hi.x - h.lo.x : h.hi.z - h.lo.z;
                 float up = h.p.y - h.lo.y, height = h.hi.y - h.lo.y;
                 float e = std::min(std::min(across, width - across), std::min(up, height - up));
-                Rgb c = Mix(Hex(0xe2d2a8), Hex(0xcdb98a), Fbm(across * 6, up * 6, 2, seed + 70));
+                Rgb c = Mix(Hex(0xf4e8c4), Hex(0xe0cc9c), Fbm(across * 6, up * 6, 2, seed + 70));
                 if (e < 0.05f) c = Wood(across, up, Hex(0x5a3a20), seed + 71);
                 return c;
             }
@@ -227,7 +234,6 @@ Frame RenderRoom(const RoomSpec& spec) {
             case kMatGlow: return Hex(0x202020);
             case kMatCloth: return Mix(Hex(0x7a2a22), Hex(0x5a1e18), Noise(h.u * 10, h.v * 10, seed));
             case kMatBrass: return Mix(Hex(0xb08a40), Hex(0x8a6a30), Noise(h.u * 12, h.v * 12, seed));
-            case kMatLairWall: return LairRock(h.u + (h.n.x != 0 ? 0.37f : 0), h.v, seed + 120);
             case kMatLairFloor: return LairFloor(h.u, h.v, seed + 130);
             case kMatLairCeil: return LairRock(h.u * 0.7f, h.v * 0.7f, seed + 140) * 0.6f;
             case kMatLairDoor: {
@@ -244,6 +250,8 @@ Frame RenderRoom(const RoomSpec& spec) {
     };
     s.emit = [seed, lair](const Hit& h) -> Rgb {
         if (h.mat == kMatGlow) return Hex(0xffb050);
+        // The name boards of the doors are painted pale, so a sign reads.
+        if (h.mat == kMatBoard) return Rgb{0.1f, 0.09f, 0.07f};
         if (!lair) return {};
         float side = std::max(std::fabs(h.p.x) - kHalf - 0.05f, 0.0f) * 2.0f;
         float fade = 1 / (1 + side * side);

@@ -94,9 +94,10 @@ Canvas LairRoom(int code) {
     Frame f = RenderRoom(s);
     if (code == 201) {
         // The remains of someone who came too close.
-        Canvas bones = PaintSkeletonPile(70, 30, 3);
-        Pt p = Project({0.1f, 0, 0.9f});
-        Composite(f, bones, static_cast<int>(p.x) - 35, static_cast<int>(p.y) - 26, 1e8f);
+        Canvas bones = PaintSkeletonPile(90, 40, 3);
+        bones.apply([](int, int, Rgb c) { return c * Rgb{0.85f, 0.6f, 0.45f}; });
+        Pt p = Project({0.1f, 0, 1.0f});
+        Composite(f, bones, static_cast<int>(p.x) - 45, static_cast<int>(p.y) - 34, 1.0f - RoomCamera().pos.z);
     }
     return Finish(std::move(f), code);
 }
