@@ -9,13 +9,19 @@
 
 namespace sdlb {
 
+namespace {
+int gCaches = 0;   // fontconfig is released when the last cache goes
+}
+
 FontCache::FontCache() {
     if (!TTF_WasInit()) TTF_Init();
+    ++gCaches;
 }
 
 FontCache::~FontCache() {
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
+    if (--gCaches == 0) FcFini();
 }
 
 int FontCache::PixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }

@@ -78,6 +78,9 @@ std::shared_ptr<const tk::Image> SdlPlatform::loadPicture(const std::string& pat
 VideoInit::VideoInit() {
     // The first click on an inactive window reaches the control under it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The picture is drawn in software: show it through the plain window surface,
+    // without probing OpenGL for a faster path.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok) std::fprintf(stderr, "mossgrave: cannot open a window: %s\n", SDL_GetError());
 }
