@@ -108,6 +108,11 @@ void Canvas::pushed(const SDL_Rect& r) {
     Edge(*this, Inset(r, 1), sys::kShadow, sys::kShadow);
 }
 
+void Canvas::tick(int x, int y, Rgb c) {
+    static const int kTop[7] = {2, 3, 4, 3, 2, 1, 0};
+    for (int k = 0; k < 7; ++k) vline(x + k, y + kTop[k], y + kTop[k] + 2, c);
+}
+
 void Canvas::image(const tk::Image& img, int x, int y) {
     if (img.width <= 0 || img.height <= 0) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels.data()), img.width,
@@ -156,6 +161,14 @@ int Canvas::text(TTF_Font* font, const std::string& utf8, int x, int y, Rgb c) {
 void Canvas::embossed(TTF_Font* font, const std::string& utf8, int x, int y) {
     text(font, utf8, x + 1, y + 1, sys::kLight);
     text(font, utf8, x, y, sys::kGrayText);
+}
+
+void Canvas::label(TTF_Font* font, const std::string& utf8, int x, int y, Rgb c, bool enabled) {
+    if (enabled) {
+        text(font, utf8, x, y, c);
+    } else {
+        embossed(font, utf8, x, y);
+    }
 }
 
 int Canvas::textWidth(TTF_Font* font, const std::string& utf8) {

@@ -76,6 +76,8 @@ public:
     void sunken(const SDL_Rect& r);
     void raised(const SDL_Rect& r);
     void pushed(const SDL_Rect& r);
+    // The 7 by 7 check mark with its top-left at (x, y).
+    void tick(int x, int y, Rgb c);
     // Picture at (x, y), unscaled, clipped.
     void image(const tk::Image& img, int x, int y);
 
@@ -83,6 +85,8 @@ public:
     int text(TTF_Font* font, const std::string& utf8, int x, int y, Rgb c);
     // Disabled text: a white copy one pixel down-right under a grey one.
     void embossed(TTF_Font* font, const std::string& utf8, int x, int y);
+    // Text in its colour while enabled, embossed while disabled.
+    void label(TTF_Font* font, const std::string& utf8, int x, int y, Rgb c, bool enabled);
     static int textWidth(TTF_Font* font, const std::string& utf8);
     static int lineHeight(TTF_Font* font);
 

@@ -263,12 +263,9 @@ void MenuBar::draw(Canvas& cv, tk::Form& form) {
         if (hot) cv.fill(r, sys::kHighlight);
         Rgb ink = hot ? (enabled ? sys::kHighlightText : sys::kGrayText) : sys::kBlack;
         if (item.checked()) {
-            static const int kTop[7] = {2, 3, 4, 3, 2, 1, 0};
-            Rgb mark = enabled || hot ? ink : sys::kGrayText;
             int cx = r.x + 6, cy = r.y + (r.h - 7) / 2 - 1;
-            if (!enabled && !hot)
-                for (int k = 0; k < 7; ++k) cv.vline(cx + k + 1, cy + kTop[k] + 1, cy + kTop[k] + 3, sys::kLight);
-            for (int k = 0; k < 7; ++k) cv.vline(cx + k, cy + kTop[k], cy + kTop[k] + 2, mark);
+            if (!enabled && !hot) cv.tick(cx + 1, cy + 1, sys::kLight);
+            cv.tick(cx, cy, enabled || hot ? ink : sys::kGrayText);
         }
         AccessCaption cap = ParseAccess(item.caption());
         int y = r.y + (r.h - lh) / 2;

@@ -85,6 +85,20 @@ void WrapParagraph(TTF_Font* font, const std::string& para, int width, std::vect
     out.push_back(line + pendingBlanks);
 }
 
+// The bordered controls: a sunken edge when they have one, their back colour
+// inside it, and what they show drawn in there, clipped.
+template <class Body>
+void InWell(Canvas& cv, const tk::Control& c, Body body) {
+    SDL_Rect rect = PixelRect(c);
+    Canvas::Clip clip(cv, rect);
+    if (Empty(cv.clip())) return;
+    if (c.border()) cv.sunken(rect);
+    SDL_Rect inner = InnerRect(c);
+    Canvas::Clip innerClip(cv, inner);
+    cv.fill(inner, Rgb::Of(c.backColor()));
+    body(inner);
+}
+
 }  // namespace
 
 int Px(int twips) { return FloorDiv(twips + 7, tk::kTwipsPerPixel); }
@@ -168,8 +182,8 @@ void Renderer::drawControl(Canvas& cv, const tk::Control& c) {
     case tk::Kind::Label: return drawLabel(cv, c);
     case tk::Kind::PictureBox: return drawPictureBox(cv, c);
     case tk::Kind::Frame: return drawFrame(cv, c);
-    case tk::Kind::CheckBox: return drawCheck(cv, c);
-    case tk::Kind::OptionButton: return drawOption(cv, c);
+    case tk::Kind::CheckBox:
+    case tk::Kind::OptionButton: return drawToggle(cv, c);
     case tk::Kind::CommandButton: return drawButton(cv, c);
     case tk::Kind::TextBox: return drawTextBox(cv, c);
     case tk::Kind::Image: return drawImage(cv, c);
@@ -199,25 +213,16 @@ void Renderer::drawLabel(Canvas& cv, const tk::Control& c) {
         int x = inner.x;
         if (c.alignment() == tk::Align::Center) x = inner.x + (inner.w - w) / 2;
         if (c.alignment() == tk::Align::Right) x = inner.x + inner.w - w;
-        if (enabled) {
-            cv.text(font, line, x, y, Rgb::Of(c.foreColor()));
-        } else {
-            cv.embossed(font, line, x, y);
-        }
+        cv.label(font, line, x, y, Rgb::Of(c.foreColor()), enabled);
         y += skip;
     }
 }
 
 void Renderer::drawPictureBox(Canvas& cv, const tk::Control& c) {
-    SDL_Rect rect = PixelRect(c);
-    Canvas::Clip clip(cv, rect);
-    if (Empty(cv.clip())) return;
-    if (c.border()) cv.sunken(rect);
-    SDL_Rect inner = InnerRect(c);
-    Canvas::Clip innerClip(cv, inner);
-    cv.fill(inner, Rgb::Of(c.backColor()));
-    if (c.picture()) cv.image(*c.picture(), inner.x, inner.y);
-    drawChildren(cv, c);
+    InWell(cv, c, [&](const SDL_Rect& inner) {
+        if (c.picture()) cv.image(*c.picture(), inner.x, inner.y);
+        drawChildren(cv, c);
+    });
 }
 
 void Renderer::drawFrame(Canvas& cv, const tk::Control& c) {
@@ -242,73 +247,46 @@ void Renderer::drawFrame(Canvas& cv, const tk::Control& c) {
         std::string text = tk::Cp1252ToUtf8(c.caption());
         int w = Canvas::textWidth(font, text);
         cv.fill({x1 + 6, rect.y, w + 4, Canvas::lineHeight(font)}, back);
-        if (c.enabled()) {
-            cv.text(font, text, x1 + 8, rect.y, Rgb::Of(c.foreColor()));
-        } else {
-            cv.embossed(font, text, x1 + 8, rect.y);
-        }
+        cv.label(font, text, x1 + 8, rect.y, Rgb::Of(c.foreColor()), c.active());
     }
     Canvas::Clip inner(cv, rect);
     drawChildren(cv, c);
 }
 
-void Renderer::drawCheck(Canvas& cv, const tk::Control& c) {
+void Renderer::drawToggle(Canvas& cv, const tk::Control& c) {
     SDL_Rect rect = PixelRect(c);
     Canvas::Clip clip(cv, rect);
     if (Empty(cv.clip())) return;
     cv.fill(rect, Rgb::Of(c.backColor()));
     bool enabled = c.active();
-    SDL_Rect box{rect.x, rect.y + (rect.h - 13) / 2, 13, 13};
-    cv.sunken(box);
-    bool held = view_.pressedLook == &c;
-    cv.fill({box.x + 2, box.y + 2, 9, 9}, (enabled && !held) ? sys::kWindow : sys::kFace);
-    if (c.value()) {
-        static const int kTop[7] = {2, 3, 4, 3, 2, 1, 0};
-        Rgb ink = enabled ? sys::kBlack : sys::kGrayText;
-        for (int k = 0; k < 7; ++k) cv.vline(box.x + 3 + k, box.y + 3 + kTop[k], box.y + 5 + kTop[k], ink);
-    }
-    TTF_Font* font = fonts_.get(c.font());
-    if (!font || c.caption().empty()) return;
-    std::string text = tk::Cp1252ToUtf8(c.caption());
-    int y = rect.y + (rect.h - Canvas::lineHeight(font)) / 2;
-    if (enabled) {
-        cv.text(font, text, rect.x + 17, y, Rgb::Of(c.foreColor()));
+    // The well is grey while the pointer holds the control down, or when it is disabled.
+    Rgb well = (enabled && view_.pressedLook != &c) ? sys::kWindow : sys::kFace;
+    Rgb ink = enabled ? sys::kBlack : sys::kGrayText;
+    if (c.kind() == tk::Kind::CheckBox) {
+        SDL_Rect box{rect.x, rect.y + (rect.h - 13) / 2, 13, 13};
+        cv.sunken(box);
+        cv.fill({box.x + 2, box.y + 2, 9, 9}, well);
+        if (c.value()) cv.tick(box.x + 3, box.y + 3, ink);
     } else {
-        cv.embossed(font, text, rect.x + 17, y);
-    }
-}
-
-void Renderer::drawOption(Canvas& cv, const tk::Control& c) {
-    SDL_Rect rect = PixelRect(c);
-    Canvas::Clip clip(cv, rect);
-    if (Empty(cv.clip())) return;
-    cv.fill(rect, Rgb::Of(c.backColor()));
-    bool enabled = c.active();
-    bool held = view_.pressedLook == &c;
-    int bx = rect.x, by = rect.y + (rect.h - 12) / 2;
-    for (int py = 0; py < 12; ++py)
-        for (int px = 0; px < 12; ++px) {
-            double dx = px - 5.5, dy = py - 5.5, d = std::sqrt(dx * dx + dy * dy);
-            bool upperLeft = dx + dy < 0;
-            if (d <= 4.2) {
-                bool dot = c.value() && d <= 1.9;
-                cv.pixel(bx + px, by + py,
-                         dot ? (enabled ? sys::kBlack : sys::kGrayText) : (enabled && !held) ? sys::kWindow : sys::kFace);
-            } else if (d <= 5.2) {
-                cv.pixel(bx + px, by + py, upperLeft ? sys::kDarkShadow : sys::kFace);
-            } else if (d <= 6.1) {
-                cv.pixel(bx + px, by + py, upperLeft ? sys::kShadow : sys::kLight);
+        int bx = rect.x, by = rect.y + (rect.h - 12) / 2;
+        for (int py = 0; py < 12; ++py)
+            for (int px = 0; px < 12; ++px) {
+                double dx = px - 5.5, dy = py - 5.5, d = std::sqrt(dx * dx + dy * dy);
+                bool upperLeft = dx + dy < 0;
+                if (d <= 4.2) {
+                    cv.pixel(bx + px, by + py, c.value() && d <= 1.9 ? ink : well);
+                } else if (d <= 5.2) {
+                    cv.pixel(bx + px, by + py, upperLeft ? sys::kDarkShadow : sys::kFace);
+                } else if (d <= 6.1) {
+                    cv.pixel(bx + px, by + py, upperLeft ? sys::kShadow : sys::kLight);
+                }
             }
-        }
+    }
     TTF_Font* font = fonts_.get(c.font());
     if (!font || c.caption().empty()) return;
     std::string text = tk::Cp1252ToUtf8(c.caption());
     int y = rect.y + (rect.h - Canvas::lineHeight(font)) / 2;
-    if (enabled) {
-        cv.text(font, text, rect.x + 17, y, Rgb::Of(c.foreColor()));
-    } else {
-        cv.embossed(font, text, rect.x + 17, y);
-    }
+    cv.label(font, text, rect.x + 17, y, Rgb::Of(c.foreColor()), enabled);
 }
 
 void Renderer::drawButton(Canvas& cv, const tk::Control& c) {
@@ -332,11 +310,7 @@ void Renderer::drawButton(Canvas& cv, const tk::Control& c) {
         if (th > 0) {
             int x = inner.x + (inner.w - Canvas::textWidth(font, text)) / 2 + shift;
             int y = inner.y + inner.h - th + shift;
-            if (c.active()) {
-                cv.text(font, text, x, y, Rgb::Of(c.foreColor()));
-            } else {
-                cv.embossed(font, text, x, y);
-            }
+            cv.label(font, text, x, y, Rgb::Of(c.foreColor()), c.active());
         }
     }
     if (down) {
@@ -347,33 +321,24 @@ void Renderer::drawButton(Canvas& cv, const tk::Control& c) {
 }
 
 void Renderer::drawTextBox(Canvas& cv, const tk::Control& c) {
-    SDL_Rect rect = PixelRect(c);
-    Canvas::Clip clip(cv, rect);
-    if (Empty(cv.clip())) return;
-    if (c.border()) cv.sunken(rect);
-    SDL_Rect inner = InnerRect(c);
-    Canvas::Clip innerClip(cv, inner);
-    Rgb back = Rgb::Of(c.backColor());
-    cv.fill(inner, back);
-    TTF_Font* font = fonts_.get(c.font());
-    if (!font) return;
-    const std::string& bytes = c.caption();
-    int caret = std::clamp(c.caret(), 0, static_cast<int>(bytes.size()));
-    int caretX = Canvas::textWidth(font, tk::Cp1252ToUtf8(bytes.substr(0, static_cast<size_t>(caret))));
-    // The text slides left so that the caret stays in sight.
-    int scroll = std::max(0, caretX - (inner.w - 3));
-    int x = inner.x + 1 - scroll, y = inner.y + 1;
-    std::string text = tk::Cp1252ToUtf8(bytes);
-    if (c.active()) {
-        cv.text(font, text, x, y, Rgb::Of(c.foreColor()));
-    } else {
-        cv.text(font, text, x, y, sys::kGrayText);
-    }
-    if (form_->focus() == &c && c.active()) {
-        Rgb inv{static_cast<std::uint8_t>(255 - back.r), static_cast<std::uint8_t>(255 - back.g),
-                static_cast<std::uint8_t>(255 - back.b)};
-        cv.vline(x + caretX, y, y + Canvas::lineHeight(font) - 1, inv);
-    }
+    InWell(cv, c, [&](const SDL_Rect& inner) {
+        TTF_Font* font = fonts_.get(c.font());
+        if (!font) return;
+        const std::string& bytes = c.caption();
+        int caret = std::clamp(c.caret(), 0, static_cast<int>(bytes.size()));
+        int caretX = Canvas::textWidth(font, tk::Cp1252ToUtf8(bytes.substr(0, static_cast<size_t>(caret))));
+        // The text slides left so that the caret stays in sight.
+        int scroll = std::max(0, caretX - (inner.w - 3));
+        int x = inner.x + 1 - scroll, y = inner.y + 1;
+        bool active = c.active();
+        cv.text(font, tk::Cp1252ToUtf8(bytes), x, y, active ? Rgb::Of(c.foreColor()) : sys::kGrayText);
+        if (form_->focus() == &c && active) {
+            Rgb back = Rgb::Of(c.backColor());
+            Rgb inv{static_cast<std::uint8_t>(255 - back.r), static_cast<std::uint8_t>(255 - back.g),
+                    static_cast<std::uint8_t>(255 - back.b)};
+            cv.vline(x + caretX, y, y + Canvas::lineHeight(font) - 1, inv);
+        }
+    });
 }
 
 void Renderer::drawImage(Canvas& cv, const tk::Control& c) {
@@ -393,33 +358,27 @@ void Renderer::drawLine(Canvas& cv, const tk::Control& c) {
 }
 
 void Renderer::drawList(Canvas& cv, const tk::Control& c) {
-    SDL_Rect rect = PixelRect(c);
-    Canvas::Clip clip(cv, rect);
-    if (Empty(cv.clip())) return;
-    if (c.border()) cv.sunken(rect);
-    SDL_Rect inner = InnerRect(c);
-    Canvas::Clip innerClip(cv, inner);
-    cv.fill(inner, Rgb::Of(c.backColor()));
-    ScrollBar sb = ListScrollBar(c);
-    SDL_Rect rows = inner;
-    if (sb.shown) rows.w -= kScrollBarWidth;
-    {
-        Canvas::Clip rowClip(cv, rows);
-        TTF_Font* font = fonts_.get(c.font());
-        int rowH = c.rowHeightTwips() / tk::kTwipsPerPixel;
-        int lh = Canvas::lineHeight(font);
-        bool enabled = c.active();
-        for (int i = c.topIndex(), y = rows.y; i < c.listCount() && y < rows.y + rows.h; ++i, y += rowH) {
-            bool selected = i == c.listIndex();
-            Rgb ink = enabled ? Rgb::Of(c.foreColor()) : sys::kGrayText;
-            if (selected) {
-                cv.fill({rows.x, y, rows.w, rowH}, sys::kHighlight);
-                ink = sys::kHighlightText;
+    InWell(cv, c, [&](const SDL_Rect& inner) {
+        ScrollBar sb = ListScrollBar(c);
+        SDL_Rect rows = inner;
+        if (sb.shown) rows.w -= kScrollBarWidth;
+        {
+            Canvas::Clip rowClip(cv, rows);
+            TTF_Font* font = fonts_.get(c.font());
+            int rowH = c.rowHeightTwips() / tk::kTwipsPerPixel;
+            int lh = Canvas::lineHeight(font);
+            bool enabled = c.active();
+            for (int i = c.topIndex(), y = rows.y; i < c.listCount() && y < rows.y + rows.h; ++i, y += rowH) {
+                Rgb ink = enabled ? Rgb::Of(c.foreColor()) : sys::kGrayText;
+                if (i == c.listIndex()) {
+                    cv.fill({rows.x, y, rows.w, rowH}, sys::kHighlight);
+                    ink = sys::kHighlightText;
+                }
+                cv.text(font, tk::Cp1252ToUtf8(c.list(i)), rows.x + 2, y + (rowH - lh) / 2, ink);
             }
-            cv.text(font, tk::Cp1252ToUtf8(c.list(i)), rows.x + 2, y + (rowH - lh) / 2, ink);
         }
-    }
-    if (sb.shown) drawScrollBar(cv, c, sb);
+        if (sb.shown) drawScrollBar(cv, c, sb);
+    });
 }
 
 void Renderer::drawScrollBar(Canvas& cv, const tk::Control& c, const ScrollBar& sb) {

@@ -57,8 +57,7 @@ private:
     void drawLabel(Canvas& cv, const tk::Control& c);
     void drawPictureBox(Canvas& cv, const tk::Control& c);
     void drawFrame(Canvas& cv, const tk::Control& c);
-    void drawCheck(Canvas& cv, const tk::Control& c);
-    void drawOption(Canvas& cv, const tk::Control& c);
+    void drawToggle(Canvas& cv, const tk::Control& c);   // check boxes and option buttons
     void drawButton(Canvas& cv, const tk::Control& c);
     void drawTextBox(Canvas& cv, const tk::Control& c);
     void drawImage(Canvas& cv, const tk::Control& c);
