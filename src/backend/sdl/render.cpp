@@ -247,7 +247,7 @@ void Renderer::drawFrame(Canvas& cv, const tk::Control& c) {
         std::string text = tk::Cp1252ToUtf8(c.caption());
         int w = Canvas::textWidth(font, text);
         cv.fill({x1 + 6, rect.y, w + 4, Canvas::lineHeight(font)}, back);
-        cv.label(font, text, x1 + 8, rect.y, Rgb::Of(c.foreColor()), c.active());
+        cv.label(font, text, x1 + 8, rect.y, Rgb::Of(c.foreColor()), c.enabled());
     }
     Canvas::Clip inner(cv, rect);
     drawChildren(cv, c);
@@ -258,7 +258,7 @@ void Renderer::drawToggle(Canvas& cv, const tk::Control& c) {
     Canvas::Clip clip(cv, rect);
     if (Empty(cv.clip())) return;
     cv.fill(rect, Rgb::Of(c.backColor()));
-    bool enabled = c.active();
+    bool enabled = c.enabled();
     // The well is grey while the pointer holds the control down, or when it is disabled.
     Rgb well = (enabled && view_.pressedLook != &c) ? sys::kWindow : sys::kFace;
     Rgb ink = enabled ? sys::kBlack : sys::kGrayText;
@@ -310,7 +310,7 @@ void Renderer::drawButton(Canvas& cv, const tk::Control& c) {
         if (th > 0) {
             int x = inner.x + (inner.w - Canvas::textWidth(font, text)) / 2 + shift;
             int y = inner.y + inner.h - th + shift;
-            cv.label(font, text, x, y, Rgb::Of(c.foreColor()), c.active());
+            cv.label(font, text, x, y, Rgb::Of(c.foreColor()), c.enabled());
         }
     }
     if (down) {
@@ -330,9 +330,9 @@ void Renderer::drawTextBox(Canvas& cv, const tk::Control& c) {
         // The text slides left so that the caret stays in sight.
         int scroll = std::max(0, caretX - (inner.w - 3));
         int x = inner.x + 1 - scroll, y = inner.y + 1;
-        bool active = c.active();
-        cv.text(font, tk::Cp1252ToUtf8(bytes), x, y, active ? Rgb::Of(c.foreColor()) : sys::kGrayText);
-        if (form_->focus() == &c && active) {
+        cv.text(font, tk::Cp1252ToUtf8(bytes), x, y, c.enabled() ? Rgb::Of(c.foreColor()) : sys::kGrayText);
+        // The caret shows while typing reaches the box.
+        if (form_->focus() == &c && c.active()) {
             Rgb back = Rgb::Of(c.backColor());
             Rgb inv{static_cast<std::uint8_t>(255 - back.r), static_cast<std::uint8_t>(255 - back.g),
                     static_cast<std::uint8_t>(255 - back.b)};
@@ -367,7 +367,7 @@ void Renderer::drawList(Canvas& cv, const tk::Control& c) {
             TTF_Font* font = fonts_.get(c.font());
             int rowH = c.rowHeightTwips() / tk::kTwipsPerPixel;
             int lh = Canvas::lineHeight(font);
-            bool enabled = c.active();
+            bool enabled = c.enabled();
             for (int i = c.topIndex(), y = rows.y; i < c.listCount() && y < rows.y + rows.h; ++i, y += rowH) {
                 Rgb ink = enabled ? Rgb::Of(c.foreColor()) : sys::kGrayText;
                 if (i == c.listIndex()) {
