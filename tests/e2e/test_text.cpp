@@ -2,9 +2,12 @@
 // stand in for the design's faces.
 #include <gtest/gtest.h>
 
+#include "backend/headless/headless.h"
 #include "backend/sdl/fonts.h"
 #include "backend/sdl/render.h"
+#include "shell/game.h"
 #include "toolkit/files.h"
+#include "toolkit/text.h"
 
 namespace {
 
@@ -55,6 +58,27 @@ TEST_F(Text, AWordWiderThanTheLineIsBrokenAndLineBreaksAreKept) {
     EXPECT_EQ(joined, "______________________________");
     EXPECT_EQ(sdlb::WrapText(font, "one\r\ntwo\nthree", 400), (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_EQ(sdlb::WrapText(font, "", 400), (std::vector<std::string>{""}));
+}
+
+// A label one line tall was laid out for its caption to stand on one line; the free
+// faces must keep it there ("Evade", "Thief Skills:" are a pixel from the edge).
+TEST(Fonts, OneLineLabelsOfTheDesignKeepTheirCaptionOnOneLine) {
+    hl::HeadlessPlatform platform{MG_GAME_DIR};
+    mg::Game g{platform};
+    sdlb::FontCache fonts;
+    int checked = 0;
+    for (const auto& c : g.form.controls()) {
+        if (c->kind() != tk::Kind::Label || c->caption().empty()) continue;
+        TTF_Font* font = fonts.get(c->font());
+        ASSERT_NE(font, nullptr);
+        SDL_Rect inner = sdlb::InnerRect(*c);
+        if (inner.h >= 2 * TTF_FontLineSkip(font) || c->width() <= 100) continue;   // registers are 100 wide
+        auto lines = sdlb::WrapText(font, tk::Cp1252ToUtf8(c->caption()), inner.w);
+        EXPECT_EQ(lines.size(), 1u) << c->name() << "(" << c->index() << ") \"" << c->caption() << "\" in " << inner.w
+                                    << " px";
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
 }
 
 TEST(Fonts, DesignFacesMapToFreeLookAlikesAndAMissingFaceStillDraws) {

@@ -85,6 +85,9 @@ TTF_Font* FontCache::get(const tk::Font& font) {
         if (font.bold && !haveBold) style |= TTF_STYLE_BOLD;   // a face with no bold cut is emboldened
         if (font.underline) style |= TTF_STYLE_UNDERLINE;
         TTF_SetFontStyle(f, style);
+        // Light hinting keeps the faces' own advance widths, so captions laid out for the
+        // design's fonts still fit their labels.
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     }
     fonts_[key] = f;
     return f;
