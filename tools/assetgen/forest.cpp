@@ -26,11 +26,7 @@ Camera OutdoorCamera() {
     return c;
 }
 
-Pt ProjectOut(V3 p) {
-    Camera c = OutdoorCamera();
-    V3 d = p - c.pos;
-    return {c.cx + c.focal * d.x / d.z, c.cy - c.focal * d.y / d.z};
-}
+Pt ProjectOut(V3 p) { return ProjectPoint(OutdoorCamera(), p); }
 
 const Rgb kHaze = Hex(0xb8c8c8);
 

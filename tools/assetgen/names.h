@@ -76,3 +76,72 @@ inline const std::vector<PictureSize>& DesignPictures() {
 }
 
 }  // namespace assetgen
+
+namespace assetgen {
+
+// Item layers of the portrait (file names without ".bmp"). Body and head items
+// exist once per sex: the file is "M" or "F" followed by the name, except the
+// four whose names begin with "Princ".
+inline const std::vector<const char*>& RightHandPictures() {
+    static const std::vector<const char*> n = {
+        "AridStaff", "Atomizer", "AzureDeath", "BattleAxe", "BerzerkerSword", "BlackBlade", "BlackBroadSword",
+        "BlackDagger", "BlackHammer", "BlackHandAxe", "BlackShortSword", "BlacksmithHammer", "BlackStaff",
+        "BloodStaff", "BloodSword", "BonefrostHammer", "BroadSword", "BugHammer", "BurningClub", "CDagger",
+        "Chatchet", "CMace", "CrossBow", "CshortSword", "Dagger", "DemonHatchet", "Devilblade", "DevilSword",
+        "Dragonslayer", "ElZappo", "Evader", "Excalibur", "FireAxe", "FireStaff", "FireSword", "Flail",
+        "ForestSmasher", "FreezeRod", "FrozenGreatsword", "GhoulClub", "GoblinKingsRod", "GoblinLongsword",
+        "GodHammer", "Greatsword", "GreenwoodBow", "Hammer", "Hatchet", "IceBlade", "IndigoHammer", "IndigoRod",
+        "Insectivorious", "Katana", "KnightSword", "Lance", "LFallenSouls", "linunchuck", "LionSword", "lnunchuck",
+        "LongBow", "LongSword", "Mace", "MagicHalberd", "NightSaber", "OakenClub", "OakenGiantaxe", "Pike",
+        "PoisonDagger", "PoleAxe", "Roguesword", "RunedBattleaxe", "RunedGreatsword", "RunedLance", "SandHammer",
+        "ShadowLance", "ShortBow", "ShortSword", "SilverBow", "SilverDefenderAxe", "SilverSword", "SkillBlade",
+        "SlashStaff", "Snowdirk", "SpiderbiteBow", "Staff", "StarWand", "SwordofSettingSun", "TemplePike",
+        "TerrorBlade", "ThiefBow", "TombstoneFlail", "TreeAxe", "WarHammer", "WizardBlade", "WonderStaff",
+        "ZombieMace"};
+    return n;
+}
+
+inline const std::vector<const char*>& LeftHandPictures() {
+    static const std::vector<const char*> n = {
+        "BlackGuantlet", "BlackWater", "Bluewater", "Compass", "Cshield", "FireShield", "GoldWater",
+        "GreenWater", "GuantletofAttack", "Hawk", "HolyShield", "IceShield", "IndigoShield", "IronShield", "Key",
+        "KnightShield", "LeatherGlove", "LionShield", "Lockpicks", "MagicOrb", "MagicRing", "MagnetShield",
+        "Megapotion", "Purplewater", "RedWater", "RoundShield", "RunedShield", "ShieldofRisingMoon", "ShieldRing",
+        "SilverShield", "Skillpotion", "SkullShield", "ThiefShield", "Torch", "Whitewater"};
+    return n;
+}
+
+inline const std::vector<const char*>& BodyPictures() {
+    static const std::vector<const char*> n = {
+        "ArmorofThorns", "BerzerkerArmor", "BlackArmor", "CamoSuit", "CArmor", "ChainMail", "DarkRobe",
+        "FireArmor", "GreenRobe", "HolyArmor", "HolyRobe", "IceArmor", "IndigoChainMail", "KnightArmor",
+        "LeatherGarb", "LionArmor", "MageRobe", "MithrilVest", "MudArmor", "NinjaSuit", "PlateArmor", "PrinceArmor",
+        "PrincessArmor", "RingMail", "Robe", "RobeofRiches", "RuggedClothes", "SilverArmor", "ThiefClothes",
+        "TornLeatherArmor", "TravelClothes", "WizardRobe"};
+    return n;
+}
+
+inline const std::vector<const char*>& HeadPictures() {
+    static const std::vector<const char*> n = {
+        "BerzerkerHelmet", "BlackCrown", "BlackDragonHelm", "CamoMask", "Cap", "ChainCoif", "CHelmet", "DarkHood",
+        "FireHelmet", "GreenCap", "Headband", "Helmet", "HolyHat", "HolyHelmet", "Hood", "IceHelmet", "ihelmet",
+        "InsaneHelmet", "KnightHelm", "Lionhelm2", "MageHat", "mhelmet", "MudHelmet", "NinjaMask", "PlateHelmet",
+        "PrinceHelmet", "PrincessHelmet", "RedCap", "ringcoif", "RoyalCrown", "SilverHelm", "SkillShades",
+        "ThiefHat", "VikingHelm", "WizardCap"};
+    return n;
+}
+
+// True for the items whose one picture serves both sexes.
+inline bool SexlessPicture(const std::string& name) { return name.rfind("Princ", 0) == 0; }
+
+// Monster picture words: "<word>.bmp" and "<word>hit.bmp".
+inline const std::vector<const char*>& MonsterWords() {
+    static const std::vector<const char*> n = {
+        "Bat", "Goblin", "Skeleton", "Zombie", "ShellMonster", "GiantAnt", "Antman", "Skeletonmage", "Ogre",
+        "MangyDog", "Evilguard", "Wizard", "Babyspider", "Spider", "Waspman", "Knight", "Cellarnewt", "Firebat",
+        "Firenewt", "FireOgre", "Wyvern", "Ninja", "Ghoul", "IceWyvern", "TheDead", "FrostSpider",
+        "Squasher Footsoldier", "CorporalBrickbone", "Squasher Commander", "Dragon", "Goblinking"};
+    return n;
+}
+
+}  // namespace assetgen

@@ -12,5 +12,10 @@ Canvas DrawFloorPicture(const std::string& name);
 Canvas DrawPortraitPicture(const std::string& name);
 Canvas DrawPaper(const std::string& name);
 Canvas DrawDesignPicture(const std::string& name);
+// Item layers: file names as the item table gives them (body and head items
+// with their sex letter).
+Canvas DrawItemPicture(const std::string& file);
+// A monster in the view, or struck ("<word>hit").
+Canvas DrawMonster(const std::string& word, bool hit);
 
 }  // namespace assetgen

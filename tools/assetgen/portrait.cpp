@@ -47,7 +47,8 @@ Canvas PortraitLayer(const LayerRect& r, const std::vector<PartPainter>& parts) 
 }
 
 void PaintNeck(Canvas& c, bool female) {
-    float w = female ? 2.2f : 2.6f;
+    (void)female;   // one neck for both, so any head meets any body
+    const float w = 2.5f;
     FillRect(c, S(24.5f - w), S(13), S(24.5f + w), S(23.5f), Lit(kSkin * 0.88f, S(22), S(27)));
 }
 
@@ -118,18 +119,18 @@ void PaintHand(Canvas& c, bool left) {
     FillCircle(c, S(h.x), S(h.y), S(2.0f), Lit(kSkin, S(h.x - 2), S(h.x + 2)));
 }
 
-namespace {
-
-// The pixels of a face that must be exact at this size.
-void FaceDetails(Canvas& head, bool female, int ox, int oy) {
+void PaintFaceDetails(Canvas& head, bool female, bool eyes) {
+    const int ox = kHeadRect.x, oy = kHeadRect.y;
     Rgb eye = Hex(0x1a1410), brow = female ? Hex(0x8a4a1a) : Hex(0x3a2414);
     auto P = [&](int x, int y, Rgb c, float a = 1) { head.blend(x - ox, y - oy, c, a); };
-    P(22, 10, eye);
-    P(27, 10, eye);
-    P(21, 9, brow, 0.6f);
-    P(22, 9, brow, 0.8f);
-    P(27, 9, brow, 0.8f);
-    P(28, 9, brow, 0.6f);
+    if (eyes) {
+        P(22, 10, eye);
+        P(27, 10, eye);
+        P(21, 9, brow, 0.6f);
+        P(22, 9, brow, 0.8f);
+        P(27, 9, brow, 0.8f);
+        P(28, 9, brow, 0.6f);
+    }
     P(24, 12, kSkin * 0.7f, 0.6f);
     Rgb mouth = female ? Hex(0xb03a3a) : Hex(0x8a4a3a);
     P(24, 14, mouth, 0.8f);
@@ -140,9 +141,11 @@ void FaceDetails(Canvas& head, bool female, int ox, int oy) {
     }
 }
 
+namespace {
+
 Canvas Head(bool female) {
     Canvas c = PortraitLayer(kHeadRect, {[&](Canvas& k) { PaintDefaultHead(k, female); }});
-    FaceDetails(c, female, kHeadRect.x, kHeadRect.y);
+    PaintFaceDetails(c, female);
     return c;
 }
 

@@ -45,6 +45,9 @@ void PaintHand(Canvas& c, bool left);
 // Where the hand of each arm is, in portrait pixels.
 Pt HandPoint(bool left);
 
+// The eyes, brows and mouth, set pixel by pixel on a finished head layer.
+void PaintFaceDetails(Canvas& head, bool female, bool eyes = true);
+
 // Portrait pixels to the painting canvas.
 inline float S(float v) { return v * kPortraitScale; }
 

@@ -65,6 +65,12 @@ struct Camera {
     float cx = 135, cy = 107;
 };
 
+// Screen position of a world point seen by a camera.
+inline Pt ProjectPoint(const Camera& c, V3 p) {
+    V3 d = p - c.pos;
+    return {c.cx + c.focal * d.x / d.z, c.cy - c.focal * d.y / d.z};
+}
+
 struct Frame {
     Canvas img;
     std::vector<float> depth;   // distance along the view axis, per pixel

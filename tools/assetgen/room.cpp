@@ -76,11 +76,7 @@ Camera RoomCamera() {
     return c;
 }
 
-Pt Project(V3 p) {
-    Camera c = RoomCamera();
-    V3 d = p - c.pos;
-    return {c.cx + c.focal * d.x / d.z, c.cy - c.focal * d.y / d.z};
-}
+Pt Project(V3 p) { return ProjectPoint(RoomCamera(), p); }
 
 Frame RenderRoom(const RoomSpec& spec) {
     Scene s;

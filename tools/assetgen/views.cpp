@@ -1,6 +1,7 @@
 #include "views.h"
 
 #include <map>
+#include <mutex>
 
 #include "figures.h"
 #include "names.h"
@@ -115,6 +116,15 @@ Canvas Darkness() {
 }
 
 }  // namespace
+
+Canvas CaveBackdrop(int kind) {
+    // Drawn once, then copied for every monster.
+    static std::once_flag once[2];
+    static Canvas backdrop[2];
+    kind = kind ? 1 : 0;
+    std::call_once(once[kind], [kind] { backdrop[kind] = DrawView(kind ? 202 : 2); });
+    return backdrop[kind];
+}
 
 Canvas DrawView(int code) {
     if (code >= 100 && code <= 105) return DrawForest(code);

@@ -59,6 +59,56 @@ TEST(Pictures, PortraitSetPapersAndDesign) {
         EXPECT_NE(tk::FileExists(tk::ResolveInDir(MG_GAME_DIR, n)), false) << n;
 }
 
+TEST(Pictures, EveryMonsterAndItsHitPicture) {
+    for (const char* w : assetgen::MonsterWords()) {
+        EXPECT_EQ(Check(std::string(w) + ".bmp", 270, 215), "");
+        EXPECT_EQ(Check(std::string(w) + "hit.bmp", 270, 215), "");
+    }
+}
+
+// Every item layer, in both sexes for body and head items (the "Princ" items
+// have one picture without the letter).
+TEST(Pictures, EveryItemLayerOfThePortrait) {
+    for (const char* n : assetgen::RightHandPictures()) EXPECT_EQ(Check(std::string(n) + ".bmp", 14, 58), "");
+    for (const char* n : assetgen::LeftHandPictures()) EXPECT_EQ(Check(std::string(n) + ".bmp", 14, 58), "");
+    auto both = [](const char* n, int w, int h) {
+        if (assetgen::SexlessPicture(n)) {
+            EXPECT_EQ(Check(std::string(n) + ".bmp", w, h), "");
+            return;
+        }
+        for (const char* sex : {"M", "F"}) EXPECT_EQ(Check(sex + std::string(n) + ".bmp", w, h), "");
+    };
+    for (const char* n : assetgen::BodyPictures()) both(n, 22, 35);
+    for (const char* n : assetgen::HeadPictures()) both(n, 16, 22);
+    EXPECT_EQ(assetgen::RightHandPictures().size() + assetgen::LeftHandPictures().size(), 95u + 35u);
+    EXPECT_EQ(assetgen::BodyPictures().size(), 32u);
+    EXPECT_EQ(assetgen::HeadPictures().size(), 35u);
+}
+
+// Layers meet without seams: rows 20 and 21, where head and body overlap, and
+// column 35, where body and left arm overlap, must not depend on which of the
+// two is drawn on top.
+TEST(Pictures, PortraitLayersAgreeWhereTheyOverlap) {
+    auto load = [](const std::string& n) { return tk::LoadBmpFile(tk::ResolveInDir(MG_GAME_DIR, n + ".bmp")); };
+    for (const char* sex : {"M", "F"}) {
+        auto body = load(std::string(sex) + "body");
+        ASSERT_TRUE(body);
+        for (const char* h : assetgen::HeadPictures()) {
+            auto head = load(assetgen::SexlessPicture(h) ? std::string(h) : sex + std::string(h));
+            ASSERT_TRUE(head) << h;
+            for (int y = 20; y < 22; ++y)
+                for (int x = 17; x < 33; ++x) EXPECT_EQ(head->at(x - 17, y), body->at(x - 14, y - 20)) << h << " at " << x << "," << y;
+        }
+        // Column 35 of the portrait (the body layer's last) stays background
+        // under every body item, as under the default body.
+        for (const char* b : assetgen::BodyPictures()) {
+            auto item = load(assetgen::SexlessPicture(b) ? std::string(b) : sex + std::string(b));
+            ASSERT_TRUE(item) << b;
+            for (int y = 0; y < 35; ++y) EXPECT_EQ(item->at(21, y), body->at(21, y)) << b << " at row " << y;
+        }
+    }
+}
+
 // Every control of the window's design that holds a stored picture gets it,
 // at the size the design expects of it.
 TEST(Pictures, TheWindowDesignLoadsItsPictures) {
