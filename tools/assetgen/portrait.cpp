@@ -204,18 +204,23 @@ Canvas Hit(bool female) {
     return c;
 }
 
-Canvas Invisible(bool female) {
-    Canvas c = Background();
-    Canvas s = Silhouette(female);
+// A faint, glimmering outline of a shape over the background: what is left
+// to see of someone invisible.
+void Ghost(Canvas& c, const Canvas& s) {
     for (int y = 0; y < kPortraitH; ++y)
         for (int x = 0; x < kPortraitW; ++x) {
-            float a = s.alpha(x, y);
-            float m = 0;
+            float a = s.alpha(x, y), m = 0;
             for (int j = -1; j <= 1; ++j)
                 for (int i = -1; i <= 1; ++i)
                     if (s.inside(x + i, y + j)) m = std::max(m, std::fabs(s.alpha(x + i, y + j) - a));
             c.blend(x, y, Hex(0xa8d8ff), a * 0.12f + m * 0.55f);
         }
+}
+
+Canvas Invisible(bool female) {
+    Canvas c = Background();
+    Canvas s = Silhouette(female);
+    Ghost(c, s);
     for (int i = 0; i < 9; ++i) {
         float x = 14 + Hash1(i, female ? 3 : 4) * 22, y = 6 + Hash1(i, 5) * 44;
         c.blend(static_cast<int>(x), static_cast<int>(y), Hex(0xffffff), 0.8f);
@@ -263,14 +268,7 @@ Canvas Rat(bool invisible) {
         c.blend(27, 24, Hex(0xffffff), 0.9f);
         return c;
     }
-    for (int y = 0; y < kPortraitH; ++y)
-        for (int x = 0; x < kPortraitW; ++x) {
-            float a = small.alpha(x, y), m = 0;
-            for (int j = -1; j <= 1; ++j)
-                for (int i = -1; i <= 1; ++i)
-                    if (small.inside(x + i, y + j)) m = std::max(m, std::fabs(small.alpha(x + i, y + j) - a));
-            c.blend(x, y, Hex(0xa8d8ff), a * 0.12f + m * 0.55f);
-        }
+    Ghost(c, small);
     return c;
 }
 
