@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -135,10 +136,19 @@ inline void WriteMidi(const std::string& path) {
     std::ofstream(path, std::ios::binary) << s + t;
 }
 
-inline std::string TempDir() {
-    char tmpl[] = "/tmp/mg_e2e_XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    return d ? d : "/tmp";
-}
+// A directory of its own for a test's files, removed with everything in it.
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char tmpl[] = "/tmp/mg_e2e_XXXXXX";
+        const char* d = mkdtemp(tmpl);
+        path = d ? d : "";
+    }
+    ~TempDir() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+};
 
 }  // namespace e2e

@@ -39,7 +39,8 @@ TEST(Loop, ATimerFiresOnceAfterItsIntervalWhileTheLoopSleeps) {
 }
 
 struct Players : ::testing::Test {
-    std::string dir = e2e::TempDir();
+    e2e::TempDir tmp;
+    std::string dir = tmp.path;
     sdlb::App app{MG_GAME_DIR};
     void SetUp() override {
         ASSERT_TRUE(app.ok());
@@ -136,7 +137,8 @@ int Loudest(const std::string& path, size_t* samples) {
 
 TEST(Music, AMidiFileSoundsThroughTheSoundFont) {
     if (sdlb::Audio::SoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
-    std::string dir = e2e::TempDir();
+    e2e::TempDir tmp;
+    const std::string& dir = tmp.path;
     std::string out = dir + "/out.raw";
     e2e::WriteMidi(dir + "/tune.mid");
     setenv("SDL_AUDIODRIVER", "disk", 1);
