@@ -134,7 +134,9 @@ TEST_F(Application, EveryTraitPairStartsWithItsBonus) {
         for (int i : {mg::SpellcraftLevel, mg::CombatSkillLevel, mg::ThiefSkillLevel, mg::ShieldSkillLevel})
             ones += r.counters[i];
         EXPECT_EQ(ones, c.counter < 0 ? 0 : 1) << c.code;
-        if (c.counter >= 0) EXPECT_EQ(r.counters[c.counter], 1) << c.code;
+        if (c.counter >= 0) {
+            EXPECT_EQ(r.counters[c.counter], 1) << c.code;
+        }
         for (int l = 16; l <= 20; ++l)
             EXPECT_EQ(game.lblABLE(l).caption(), l == c.label ? "DECENT" : "WUSS") << c.code << " " << l;
     }
@@ -337,6 +339,49 @@ TEST_F(SaveLoad, LoadOldRefusesAMissingShortOrDamagedSave) {
     }
 }
 
+TEST_F(SaveLoad, LoadOldRefusesAMalformedSaveOrAGameFileThatCannotBeWritten) {
+    NewGame("Daxon", true, 4, 1);
+    mg::GameRecord s = Record();
+    s.counters[mg::Gold] = 777;
+    WriteRecord(s, "SVgamefile");
+    std::string good;
+    ASSERT_TRUE(tk::ReadWholeFile(dir.file("SVgamefile"), good));
+
+    struct Case {
+        const char* what;
+        std::string save;     // the bytes of "SVgamefile"
+        bool gameFileIsDir;   // "gamefile" cannot be replaced by a file
+        const char* words;
+    };
+    std::string malformed = good;
+    malformed.replace(malformed.find(",30,"), 4, ",thirty,");   // a word where HP stands
+    const Case cases[] = {
+        {"malformed", malformed, false, "The saved game is damaged and cannot be loaded."},
+        {"unwritable game file", good, true, "The game file could not be written, so nothing was changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.file("gamefile"));
+        if (c.gameFileIsDir) std::filesystem::create_directory(dir.file("gamefile"));
+        std::ofstream(dir.file("SVgamefile"), std::ios::binary | std::ios::trunc) << c.save;
+        hl::HeadlessPlatform p(dir.path());
+        mg::Game g2(p);
+        mg::Form_Load(g2);
+        mg::BindEvents(g2);
+        ASSERT_TRUE(hl::Click(g2.form, "cmbCREATE", 1));
+        EXPECT_EQ(g2.lblWORDS.caption(), c.words);
+        EXPECT_EQ(p.lastFile("MM1"), "badmove3.wav");
+        EXPECT_EQ(p.lastFile("MM2"), "");
+        EXPECT_EQ(g2.lblMODE.caption(), "CREATE");
+        EXPECT_EQ(g2.lblGOLD.caption(), "0");
+        EXPECT_TRUE(g2.picSKILLS.shown());
+        EXPECT_TRUE(g2.picCREATE.shown());
+        EXPECT_TRUE(g2.cmbCREATE(1).shown());
+        EXPECT_FALSE(g2.picMOVE.visible());
+        EXPECT_FALSE(tk::FileExists(dir.file("gamefile")));
+    }
+}
+
 TEST_F(SaveLoad, SaveRefusesWhenTheGameFileCannotBeReadAndKeepsTheOldSave) {
     NewGame();
     platform.answerBox(true);
@@ -372,7 +417,9 @@ TEST_F(Application, MusicMenuPlaysTheMusicOfTheRoom) {
         ASSERT_TRUE(hl::ClickMenu(g.form, "mnuMusic"));   // on again
         EXPECT_TRUE(g.mnuMusic.checked());
         EXPECT_EQ(platform.lastFile("MM2"), c.file) << c.room;
-        if (*c.file) EXPECT_EQ(g.MM2.playCount(), c.count) << c.room;
+        if (*c.file) {
+            EXPECT_EQ(g.MM2.playCount(), c.count) << c.room;
+        }
     }
 }
 
