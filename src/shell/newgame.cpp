@@ -66,8 +66,9 @@ void ShowPlayScreen(Game& g, const GameRecord& r) {
     g.lblEQ(11).setCaption(r.leftHandItem.str());
 }
 
-// The picture of a body or head slot: the default pictures and the four "Princ..."
-// items carry no sex letter; every other item's picture is asked for with it.
+// The picture of a body or head slot: the default face and body already carry their
+// sex letter and the four "Princ..." items have none, so both load under their own
+// names; every other item's picture is asked for with the letter in front.
 std::string PortraitLayer(const std::string& picture, const std::string& defaultTail, const std::string& letter) {
     if (EndsWith(picture, defaultTail) || picture.rfind("Princ", 0) == 0) return picture;
     return letter + picture;
@@ -248,6 +249,8 @@ void LoadSavedGame(Game& g) {
     g.lblROOM.setCaption("1000");
 
     const std::string letter = sex.substr(0, 1);
+    // A save without a slot picture (only a hand-made one) gets the slot's default
+    // picture instead of a file name that names no picture.
     auto orDefault = [](const RecordValue& v, const std::string& d) { return v.str().empty() ? d : v.str(); };
     const std::string head = orDefault(r.headPicture, letter + "face.bmp");
     const std::string body = orDefault(r.bodyPicture, letter + "body.bmp");
