@@ -306,6 +306,25 @@ TEST_F(SaveLoad, LoadBringsBackTimedEffectsAndPrincessPictures) {
     EXPECT_EQ(std::filesystem::path(g3.picINVIS.picturePath()).filename(), "invisrat.bmp");
 }
 
+TEST_F(SaveLoad, ASaveWithoutSlotPicturesLoadsTheDefaultPictures) {
+    NewGame("Daxon", true, 4, 1);
+    mg::GameRecord s = Record();   // a new game's record: the four slot pictures Empty
+    ASSERT_TRUE(s.headPicture.isEmpty() && s.rightHandPicture.isEmpty());
+    WriteRecord(s, "SVgamefile");
+    hl::HeadlessPlatform p2(dir.path());
+    mg::Game g2(p2);
+    mg::BindEvents(g2);
+    ASSERT_TRUE(hl::Click(g2.form, "cmbCREATE", 1));
+    EXPECT_EQ(g2.lblEQ(10).tag(), "Fface.bmp");
+    EXPECT_EQ(g2.lblEQ(9).tag(), "Fbody.bmp");
+    EXPECT_EQ(g2.lblEQ(8).tag(), "arm.bmp");
+    EXPECT_EQ(g2.lblEQ(11).tag(), "rightarm.bmp");
+    EXPECT_EQ(std::filesystem::path(g2.picHEAD(0).picturePath()).filename(), "Fface.bmp");
+    EXPECT_EQ(std::filesystem::path(g2.picBODY(0).picturePath()).filename(), "Fbody.bmp");
+    EXPECT_EQ(std::filesystem::path(g2.picWEP(0).picturePath()).filename(), "arm.bmp");
+    EXPECT_EQ(std::filesystem::path(g2.picSHIELD(0).picturePath()).filename(), "rightarm.bmp");
+}
+
 TEST_F(SaveLoad, LoadOldRefusesAMissingShortOrDamagedSave) {
     struct Case {
         const char* bytes;   // nullptr: no file
