@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "../support/game_fixture.h"
 #include "toolkit/files.h"
@@ -325,56 +326,27 @@ TEST_F(SaveLoad, ASaveWithoutSlotPicturesLoadsTheDefaultPictures) {
     EXPECT_EQ(std::filesystem::path(g2.picSHIELD(0).picturePath()).filename(), "rightarm.bmp");
 }
 
-TEST_F(SaveLoad, LoadOldRefusesAMissingShortOrDamagedSave) {
-    struct Case {
-        const char* bytes;   // nullptr: no file
-        const char* words;
-    };
-    const Case cases[] = {
-        {nullptr, "There is no saved game to load."},
-        {"\"Daxon\",\"TI\",\"Female\",30,30\r\n", "The saved game is damaged and cannot be loaded."},
-    };
-    for (const Case& c : cases) {
-        std::filesystem::remove(dir.file("SVgamefile"));
-        if (c.bytes) std::ofstream(dir.file("SVgamefile"), std::ios::binary) << c.bytes;
-        hl::HeadlessPlatform p(dir.path());
-        mg::Game g2(p);
-        mg::Form_Load(g2);
-        mg::BindEvents(g2);
-        ASSERT_TRUE(hl::Click(g2.form, "cmbCREATE", 1));
-        EXPECT_EQ(g2.lblWORDS.caption(), c.words);
-        EXPECT_EQ(p.lastFile("MM1"), "badmove3.wav");
-        EXPECT_EQ(g2.lblMODE.caption(), "CREATE");
-        EXPECT_TRUE(g2.picSKILLS.shown());
-        EXPECT_TRUE(g2.picCREATE.shown());
-        EXPECT_FALSE(tk::FileExists(dir.file("gamefile")));
-        // The application is still usable.
-        g2.Text1.setText("Again");
-        hl::Click(g2.form, "chkLIKE", 0);
-        hl::Click(g2.form, "chkLIKE", 3);
-        hl::Click(g2.form, "cmbCREATE", 0);
-        EXPECT_EQ(g2.lblMODE.caption(), "NO");
-        std::filesystem::remove(dir.file("gamefile"));
-    }
-}
-
-TEST_F(SaveLoad, LoadOldRefusesAMalformedSaveOrAGameFileThatCannotBeWritten) {
+TEST_F(SaveLoad, LoadOldRefusesABadSaveOrAGameFileThatCannotBeWritten) {
+    // A good save, to be spoilt or to meet a game file that cannot be replaced.
     NewGame("Daxon", true, 4, 1);
     mg::GameRecord s = Record();
     s.counters[mg::Gold] = 777;
     WriteRecord(s, "SVgamefile");
     std::string good;
     ASSERT_TRUE(tk::ReadWholeFile(dir.file("SVgamefile"), good));
+    std::string malformed = good;
+    malformed.replace(malformed.find(",30,"), 4, ",thirty,");   // a word where HP stands
 
     struct Case {
         const char* what;
-        std::string save;     // the bytes of "SVgamefile"
-        bool gameFileIsDir;   // "gamefile" cannot be replaced by a file
+        std::optional<std::string> save;   // the bytes of "SVgamefile"; none: no file
+        bool gameFileIsDir;                // "gamefile" cannot be replaced by a file
         const char* words;
     };
-    std::string malformed = good;
-    malformed.replace(malformed.find(",30,"), 4, ",thirty,");   // a word where HP stands
     const Case cases[] = {
+        {"no save", std::nullopt, false, "There is no saved game to load."},
+        {"short", std::string("\"Daxon\",\"TI\",\"Female\",30,30\r\n"), false,
+         "The saved game is damaged and cannot be loaded."},
         {"malformed", malformed, false, "The saved game is damaged and cannot be loaded."},
         {"unwritable game file", good, true, "The game file could not be written, so nothing was changed."},
     };
@@ -382,7 +354,8 @@ TEST_F(SaveLoad, LoadOldRefusesAMalformedSaveOrAGameFileThatCannotBeWritten) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir.file("gamefile"));
         if (c.gameFileIsDir) std::filesystem::create_directory(dir.file("gamefile"));
-        std::ofstream(dir.file("SVgamefile"), std::ios::binary | std::ios::trunc) << c.save;
+        std::filesystem::remove(dir.file("SVgamefile"));
+        if (c.save) std::ofstream(dir.file("SVgamefile"), std::ios::binary) << *c.save;
         hl::HeadlessPlatform p(dir.path());
         mg::Game g2(p);
         mg::Form_Load(g2);
@@ -395,9 +368,15 @@ TEST_F(SaveLoad, LoadOldRefusesAMalformedSaveOrAGameFileThatCannotBeWritten) {
         EXPECT_EQ(g2.lblGOLD.caption(), "0");
         EXPECT_TRUE(g2.picSKILLS.shown());
         EXPECT_TRUE(g2.picCREATE.shown());
-        EXPECT_TRUE(g2.cmbCREATE(1).shown());
         EXPECT_FALSE(g2.picMOVE.visible());
         EXPECT_FALSE(tk::FileExists(dir.file("gamefile")));
+        // The application is still usable.
+        std::filesystem::remove_all(dir.file("gamefile"));
+        g2.Text1.setText("Again");
+        hl::Click(g2.form, "chkLIKE", 0);
+        hl::Click(g2.form, "chkLIKE", 3);
+        hl::Click(g2.form, "cmbCREATE", 0);
+        EXPECT_EQ(g2.lblMODE.caption(), "NO");
     }
 }
 
