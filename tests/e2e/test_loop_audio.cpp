@@ -141,6 +141,8 @@ TEST(Music, AMidiFileSoundsThroughTheSoundFont) {
     const std::string& dir = tmp.path;
     std::string out = dir + "/out.raw";
     e2e::WriteMidi(dir + "/tune.mid");
+    const char* was = std::getenv("SDL_AUDIODRIVER");
+    std::string driver = was ? was : "";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     {
@@ -153,7 +155,12 @@ TEST(Music, AMidiFileSoundsThroughTheSoundFont) {
         std::int64_t start = app.platform().nowMs();
         while (app.platform().nowMs() - start < 1200) app.step(50);
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (driver.empty()) {
+        unsetenv("SDL_AUDIODRIVER");
+    } else {
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
     size_t samples = 0;
     int loudest = Loudest(out, &samples);
     EXPECT_GT(samples, 44100u) << "less than half a second was written";
