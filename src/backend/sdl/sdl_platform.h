@@ -28,7 +28,9 @@ public:
     SdlPlatform(std::string dir, Audio& audio);
 
     std::int64_t nowMs() override;
-    tk::Dice& dice() override { return dice_; }
+    tk::Dice& dice() override { return fixedDice_ ? *fixedDice_ : dice_; }
+    // Rolls from another generator instead of the clock's (benchmarks replay a route).
+    void useDice(tk::Dice* d) { fixedDice_ = d; }
     // A modal box with Yes (the default, Return) and No (Escape); the window takes
     // no input while it is open.
     bool askYesNo(const std::string& text, const std::string& title) override;
@@ -53,6 +55,7 @@ private:
     std::string dir_;
     Audio& audio_;
     tk::ClockDice dice_;
+    tk::Dice* fixedDice_ = nullptr;
     tk::PictureCache pictures_;
     tk::Form* form_ = nullptr;
     SDL_Window* window_ = nullptr;
