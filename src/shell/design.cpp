@@ -377,16 +377,16 @@ void BuildDesign(tk::Form& form) {
     AddLine(form, n, nullptr, 5250, 1220, 6425, 1220, white);
     AddLine(form, n, nullptr, 5250, 210, 5250, 1220, white);
     AddLine(form, n, nullptr, 6425, 210, 6425, 1220, white);
-    // The equipment screen: under the header, round the slots and the backpack.
+    // The equipment screen: between the slots, beside the numbers, round the backpack.
     tk::Color eqc = 0x00C000;
-    AddLine(form, n, &eq, 0, 520, 4060, 520, eqc);
+    AddLine(form, n, &eq, 0, 540, 2700, 540, eqc);
+    AddLine(form, n, &eq, 0, 1155, 2700, 1155, eqc);
+    AddLine(form, n, &eq, 0, 1755, 2700, 1755, eqc);
+    AddLine(form, n, &eq, 0, 2355, 2700, 2355, eqc);
+    AddLine(form, n, &eq, 2760, 0, 2760, 3180, eqc);
     AddLine(form, n, &eq, 0, 3180, 4060, 3180, eqc);
-    AddLine(form, n, &eq, 2760, 520, 2760, 3180, eqc);
-    AddLine(form, n, &eq, 2160, 3180, 2160, 4960, eqc);
-    AddLine(form, n, &eq, 2760, 1800, 4060, 1800, eqc);
+    AddLine(form, n, &eq, 2190, 3180, 2190, 4960, eqc);
     AddLine(form, n, &eq, 0, 4960, 4060, 4960, eqc);
-    AddLine(form, n, &eq, 30, 3060, 2700, 3060, eqc);
-    AddLine(form, n, &eq, 30, 560, 2700, 560, eqc);
     // The command bar.
     tk::Control& mv = form.one("picMOVE");
     // A frame round each of the three walking buttons.
