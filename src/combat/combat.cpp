@@ -161,9 +161,9 @@ MonsterRecord MonsterOfNumber(int number) {
     return {};
 }
 
-bool StartEncounter(Game& g) {
+Encounter StartEncounter(Game& g) {
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return false;
+    if (!ReadRecordOrRefuse(g, rec)) return Encounter::Refused;
     const long long room = tk::ValInt(g.lblROOM.caption());
 
     // The area of the random roll; later tests override earlier ones. No area rolls as
@@ -183,7 +183,7 @@ bool StartEncounter(Game& g) {
             area = -1;
             if (g.mnuMusic.checked()) g.MM2.setFileName(g.path("fightmusic.mid"));
         }
-        if (rec.counters[b.killedCounter] == 1) return false;   // a beaten boss's room stays quiet
+        if (rec.counters[b.killedCounter] == 1) return Encounter::Quiet;   // a beaten boss's room stays quiet
     }
 
     tk::Dice& dice = g.dice();
@@ -218,7 +218,7 @@ bool StartEncounter(Game& g) {
     if (g.lblEQ(9).caption() == "Robe of Riches") m.gold = m.gold.num() * 2;
     if (!WriteMonsterRecord(g, m)) {
         RefuseMonsterFile(g);
-        return false;
+        return Encounter::Refused;
     }
 
     for (int i = 0; i <= 1; ++i) {
@@ -235,7 +235,7 @@ bool StartEncounter(Game& g) {
     g.lblWALK(3).setEnabled(true);
     g.lblMODE.setCaption("FIGHT");
     RefreshSkillButtons(g);
-    return true;
+    return Encounter::Started;
 }
 
 void RunAway(Game& g) {

@@ -31,10 +31,13 @@ void RefuseMonsterFile(Game& g);
 // The monster of a MonsterNumber (1 to 26, 97 to 100) as the encounter first writes it.
 MonsterRecord MonsterOfNumber(int number);
 
-// Starts a fight with the monster of the room the player stands in. Returns whether a
-// fight began: in the room of a boss already beaten nothing happens and it returns
-// false, as it does when a file cannot be read or written (refused in lblWORDS).
-bool StartEncounter(Game& g);
+// What became of an encounter: a fight began; nothing happened (the room of a boss
+// already beaten); or a file could not be read or written and the click was refused
+// with a sentence in lblWORDS.
+enum class Encounter { Started, Quiet, Refused };
+
+// Starts a fight with the monster of the room the player stands in.
+Encounter StartEncounter(Game& g);
 
 // The RUN button: an escape roll against EvadePercent and Level; bosses cannot be fled.
 void RunAway(Game& g);

@@ -194,10 +194,12 @@ void WalkingSection(Game& g, int index, const std::string& startFacing, int view
     const std::string mode = g.lblMODE.caption();
     const bool notGold = mode.compare(0, 4, "GOLD") != 0;
 
-    // A fight that starts ends the click. A roll in the room of a beaten boss starts
-    // none, and the click then goes on as if nothing had been rolled.
-    if (roll >= 80 && viewAhead == 2 && notGold && StartEncounter(g)) return;
-    if (notGold && FindBossTrigger(g.lblROOM.caption(), viewAhead, record) && StartEncounter(g)) return;
+    // A fight that starts ends the click, and so does one refused for a file that
+    // could not be read or written. A roll in the room of a beaten boss starts none,
+    // and the click then goes on as if nothing had been rolled.
+    if (roll >= 80 && viewAhead == 2 && notGold && StartEncounter(g) != Encounter::Quiet) return;
+    if (notGold && FindBossTrigger(g.lblROOM.caption(), viewAhead, record) && StartEncounter(g) != Encounter::Quiet)
+        return;
 
     // Gold or loot left lying is gone once the player moves on.
     if (!notGold) {

@@ -200,6 +200,18 @@ TEST_F(Walking, ARandomFightThatCannotStartInABeatenBossRoomDoesNotSwallowTheCli
     EXPECT_FALSE(std::filesystem::exists(dir.file("MFILE")));
 }
 
+TEST_F(Walking, AFightRefusedForItsMonsterFileEndsTheClickWithItsSentence) {
+    std::filesystem::create_directory(dir.file("MFILE"));   // cannot be replaced by a file
+    Place(60, "N");   // view 2 ahead
+    Rolls({95, 1});
+    ASSERT_TRUE(Click("lblWALK", 1));
+    EXPECT_EQ(Sound(), "badmove3.wav");
+    EXPECT_NE(g.lblWORDS.caption(), "");
+    EXPECT_NE(g.lblWORDS.caption(), "Daxon turns left.");
+    EXPECT_EQ(g.lblDIR.caption(), "N");   // no turn after the refusal
+    EXPECT_EQ(g.lblMODE.caption(), "NO");
+}
+
 TEST_F(Walking, AClickInAGoldModeEndsTheOffer) {
     Place(60, "N");
     g.lblMODE.setCaption("GOLD1");
