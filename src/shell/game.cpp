@@ -11,7 +11,15 @@ Game::Game(tk::Platform& p)
 
 void Game::playSound(const std::string& name) { MM1.setFileName(path(name)); }
 
-void Game::showPicture(tk::Control& c, const std::string& name) { c.loadPicture(path(name)); }
+void Game::showPicture(tk::Control& c, const std::string& name) {
+    // Picture names can come from a record file; only files of the program directory
+    // are shown.
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") {
+        c.clearPicture();
+        return;
+    }
+    c.loadPicture(path(name));
+}
 
 void Form_Load(Game& g) {
     for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setCaption("");

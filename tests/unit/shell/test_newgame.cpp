@@ -430,3 +430,22 @@ TEST_F(Application, MusicMenuIsDisabledUntilAGameStartsAndQuitEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveLoad, PictureNamesFromTheSaveStayInTheProgramDirectory) {
+    NewGame();
+    mg::GameRecord s = Record();
+    s.rightHandPicture = "../../etc/passwd";
+    s.leftHandPicture = "..";
+    WriteRecord(s, "SVgamefile");
+    hl::HeadlessPlatform p2(dir.path());
+    mg::Game g2(p2);
+    mg::BindEvents(g2);
+    ASSERT_TRUE(hl::Click(g2.form, "cmbCREATE", 1));
+    EXPECT_EQ(g2.picWEP(0).picturePath(), "");
+    EXPECT_EQ(g2.picSHIELD(0).picturePath(), "");
+    EXPECT_EQ(g2.lblMODE.caption(), "NO");
+}
+
+}  // namespace
