@@ -16,7 +16,7 @@ void PlayerDies(Game& g) {
     g.showPicture(g.picINVIS, "rip.bmp");
     g.MM2.setFileName("");
     g.lstSTEAL.setVisible(false);
-    for (int i = 0; i <= 9; ++i) g.lblWALK(i).setEnabled(false);
+    for (int i = 0; i <= 10; ++i) g.lblWALK(i).setEnabled(false);
     for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
     g.mnurestart.setEnabled(true);
 }
