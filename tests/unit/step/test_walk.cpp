@@ -137,6 +137,13 @@ TEST_F(WalkStep, TheLowerMapPlaysNoRoomMusic) {
     mg::WalkForwardLower(g);
     Place(186, "S");
     mg::WalkForwardLower(g);
+    // Even standing in a room that has music above: the lower step bumps there and
+    // gives the music player nothing.
+    for (int room : {1004, 46, 1, 47}) {
+        Place(room, "N");
+        mg::WalkForwardLower(g);
+        EXPECT_EQ(Sound(), "punch3.wav") << room;
+    }
     EXPECT_TRUE(Given("MM2").empty());
 }
 
@@ -184,6 +191,16 @@ TEST_F(WalkStep, TheLowerMapShowsNoShopButtonsAndLeavesShopliftAlone) {
     mg::WalkForwardLower(g);
     EXPECT_FALSE(g.lblWALK(9).visible());
     EXPECT_TRUE(g.lblSKILL(4).enabled());
+
+    // Standing in a shop room, the lower step only hides the buttons.
+    for (int room : {2, 13, 18, 25, 36}) {
+        Place(room, "E");
+        g.lblWALK(9).setVisible(true);
+        g.lblWALK(7).setVisible(true);
+        mg::WalkForwardLower(g);
+        EXPECT_FALSE(g.lblWALK(9).visible()) << room;
+        EXPECT_FALSE(g.lblWALK(7).visible()) << room;
+    }
 }
 
 TEST_F(WalkStep, AMoveDisablesShopliftAndTheSkillRoomsRecomputeIt) {
@@ -205,6 +222,16 @@ TEST_F(WalkStep, AMoveDisablesShopliftAndTheSkillRoomsRecomputeIt) {
     Place(2, "N");
     mg::WalkForwardUpper(g);
     EXPECT_TRUE(g.lblSKILL(4).enabled());
+
+    // Room 31 is no shop, but its rules offer Fix to a character with the hammer.
+    g.lblSKILL(5).setCaption("Fix");
+    g.lblSKILL(5).setEnabled(false);
+    g.lblEQ(8).setCaption("Blacksmith Hammer");
+    Place(30, "S");
+    mg::WalkForwardUpper(g);
+    ASSERT_EQ(Room(), 31);
+    EXPECT_FALSE(g.lblSKILL(4).enabled());
+    EXPECT_TRUE(g.lblSKILL(5).enabled());
 }
 
 TEST_F(WalkStep, AStepWithAnEffectCountsDownAndRewritesTheRecord) {

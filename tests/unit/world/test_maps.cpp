@@ -253,6 +253,7 @@ const StepCase kStepCases[] = {
     {"the hole room has no other side", false, 38, "N", "Y", 38, 0, 0, 0, 0, 0, nullptr},
     {"town gate greets", false, 1004, "S", "N", 1, 1, 0, 0, 0, 0, mg::kGreetingText},
     {"town gate back without a word", false, 1, "N", "N", 1004, 1, 0, 0, 0, 0, nullptr},
+    {"only the gate's south side greets", false, 1004, "N", "N", 1003, 1, 0, 0, 0, 0, nullptr},
     {"down from 185 (upper)", false, 185, "S", "N", 181, 1, 0, 0, 0, 0, nullptr},
     {"down from 185 (lower)", true, 185, "S", "N", 181, 1, 0, 0, 0, 0, nullptr},
     {"185 north is a wall above", false, 185, "N", "N", 185, 0, 0, 0, 0, 0, nullptr},
