@@ -393,8 +393,10 @@ void BuildDesign(tk::Form& form) {
     const int bx[3] = {40, 720, 1440}, by[3] = {480, 120, 480};
     for (int k = 0; k < 3; ++k) {
         int l = bx[k] - 30, t = by[k] - 30, r = bx[k] + 615 + 15, b = by[k] + 615 + 15;
+        // RUN sits right under Walk Forward: that frame stays open above it.
+        if (k == 1) b = 690;
         AddLine(form, n, &mv, l, t, r, t, white);
-        AddLine(form, n, &mv, l, b, r, b, white);
+        if (k != 1) AddLine(form, n, &mv, l, b, r, b, white);
         AddLine(form, n, &mv, l, t, l, b, white);
         AddLine(form, n, &mv, r, t, r, b, white);
     }

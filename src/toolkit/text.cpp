@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tk {
 
@@ -20,7 +21,14 @@ double Val(const std::string& s) {
     return std::strtod(s.substr(start, i - start).c_str(), nullptr);
 }
 
-long long IntFloor(double v) { return static_cast<long long>(std::floor(v)); }
+long long IntFloor(double v) {
+    // Out-of-range values (a caption of twenty digits) are held at the ends.
+    if (std::isnan(v)) return 0;
+    const double f = std::floor(v);
+    if (f >= 9.2e18) return std::numeric_limits<long long>::max();
+    if (f <= -9.2e18) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(f);
+}
 
 long long ValInt(const std::string& s) { return IntFloor(Val(s)); }
 
