@@ -83,8 +83,9 @@ Canvas Quest(int n) {
         "Many of our soldiers fell in the Cave of Evil and never came home. Their remains lie scattered in the dark. "
         "Bring their bones back to the Training Hall so that they may rest in peace.\n\n"
         "Legbone: 5 gold\nArmbone: 10 gold\nSkull: 50 gold",
-        "The Squashers, an army of insects, attack the town from below. Take their weapons from them and bring them to "
-        "the Training Hall, so that our soldiers may fight back.\n\n"
+        "The Squashers, a reptilian army deep in the caves, make war on the evil insects there and on Mossgrave too. "
+        "Take their weapons from them and bring them to the Training Hall: with them we can fend off the insects "
+        "ourselves.\n\n"
         "Bug Hammer: 300 gold\nInsectivorious, their best sword: 2500 gold",
         "The Goblin King rules the goblins of the cave. Some say he is dead; we say prove it. End his reign and bring "
         "his rod to the Training Hall.\n\n"
