@@ -287,7 +287,7 @@ Canvas Wyvern(Rgb scales, Rgb belly, bool ice, float size) {
         for (int t = -1; t <= 1; ++t) Taper(c, cx + side * 40 * s, 195 * s, cx + side * (44 + t * 9) * s, 208 * s, 6 * s, 1.5f * s, Hex(0xe8e0c8));
     }
     FillEllipse(c, cx, 130 * s, 48 * s, 60 * s, Lit(scales, cx - 48 * s, cx + 48 * s, 70 * s, 190 * s));
-    FillEllipse(c, cx, 138 * s, 28 * s, 46 * s, [&](float x, float y) { return belly * (0.9f + 0.15f * std::sin(y / (6 * s))); });
+    FillEllipse(c, cx, 138 * s, 28 * s, 46 * s, [&](float, float y) { return belly * (0.9f + 0.15f * std::sin(y / (6 * s))); });
     // Neck and head, jaws open.
     Taper(c, cx, 90 * s, cx + 8 * s, 45 * s, 36 * s, 26 * s, Lit(scales, cx - 30 * s, cx + 30 * s));
     FillEllipse(c, cx + 8 * s, 38 * s, 30 * s, 22 * s, Lit(scales, cx - 22 * s, cx + 38 * s));

@@ -274,7 +274,7 @@ Canvas Rat(bool invisible) {
 
 Canvas Grave() {
     Canvas c(kPortraitW, kPortraitH);
-    c.apply([](int x, int y, Rgb) {
+    c.apply([](int, int y, Rgb) {
         Rgb sky = Mix(Hex(0x0e1020), Hex(0x2a2a40), y / 58.0f);
         return sky;
     });

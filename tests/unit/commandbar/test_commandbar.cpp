@@ -75,7 +75,9 @@ TEST_F(CommandBar, EachListAndScreenOpensWithOnlyItsExitAndClosesBackToWalking) 
         EXPECT_FALSE(g.picABILITIES.visible());
         EXPECT_FALSE(g.picEQScreen.visible());
         EXPECT_EQ(g.lblSELL.caption(), "N");
-        if (*c.closed) EXPECT_EQ(g.lblWORDS.caption(), c.closed);
+        if (*c.closed) {
+            EXPECT_EQ(g.lblWORDS.caption(), c.closed);
+        }
     }
     EXPECT_EQ(g.lblCOST.caption(), "1");   // written by the give list's EXIT
 }

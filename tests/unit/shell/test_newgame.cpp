@@ -106,10 +106,8 @@ TEST_F(Application, EveryTraitPairStartsWithItsBonus) {
     };
     for (const TraitCase& c : cases) {
         testsupport::TempDir d;
-        hl::HeadlessPlatform p(d.path());
-        mg::Game game(p);
-        mg::Form_Load(game);
-        mg::BindEvents(game);
+        testsupport::Program run_game(d.path());
+        mg::Game& game = run_game.g;
         game.Text1.setText("Hero");
         hl::Click(game.form, "chkLIKE", c.first);
         hl::Click(game.form, "chkLIKE", c.second);
@@ -243,10 +241,9 @@ TEST_F(SaveLoad, SaveWithAnEmptyAndACursedSlotThenLoad) {
     s.counters[mg::SwordMastery] = 60;
     s.counters[mg::ThiefSkillLevel] = 3;
     WriteRecord(s, "SVgamefile");
-    hl::HeadlessPlatform p2(dir.path());
-    mg::Game g2(p2);
-    mg::Form_Load(g2);
-    mg::BindEvents(g2);
+    testsupport::Program run_g2(dir.path());
+    hl::HeadlessPlatform& p2 = run_g2.platform;
+    mg::Game& g2 = run_g2.g;
     ASSERT_TRUE(hl::Click(g2.form, "cmbCREATE", 1));
     EXPECT_EQ(g2.lblMODE.caption(), "NO");
     EXPECT_EQ(g2.form.window().caption(), "Forest Path");
@@ -280,9 +277,8 @@ TEST_F(SaveLoad, LoadBringsBackTimedEffectsAndPrincessPictures) {
     s.bodyPicture = "PrincessArmor.bmp";
     s.headPicture = "Ffface.bmp";
     WriteRecord(s, "SVgamefile");
-    hl::HeadlessPlatform p2(dir.path());
-    mg::Game g2(p2);
-    mg::BindEvents(g2);
+    testsupport::Program run_g2(dir.path());
+    mg::Game& g2 = run_g2.g;
     hl::Click(g2.form, "cmbCREATE", 1);
     EXPECT_EQ(g2.lblIP.caption(), "Y");
     EXPECT_EQ(g2.lblIPcount.caption(), "12");
@@ -299,9 +295,8 @@ TEST_F(SaveLoad, LoadBringsBackTimedEffectsAndPrincessPictures) {
     s.counters[mg::MouseFormOn] = 1;
     s.counters[mg::MouseFormSteps] = 25;
     WriteRecord(s, "SVgamefile");
-    hl::HeadlessPlatform p3(dir.path());
-    mg::Game g3(p3);
-    mg::BindEvents(g3);
+    testsupport::Program run_g3(dir.path());
+    mg::Game& g3 = run_g3.g;
     hl::Click(g3.form, "cmbCREATE", 1);
     EXPECT_EQ(g3.lblRPcount.caption(), "25");
     EXPECT_EQ(std::filesystem::path(g3.picINVIS.picturePath()).filename(), "invisrat.bmp");
@@ -312,9 +307,8 @@ TEST_F(SaveLoad, ASaveWithoutSlotPicturesLoadsTheDefaultPictures) {
     mg::GameRecord s = Record();   // a new game's record: the four slot pictures Empty
     ASSERT_TRUE(s.headPicture.isEmpty() && s.rightHandPicture.isEmpty());
     WriteRecord(s, "SVgamefile");
-    hl::HeadlessPlatform p2(dir.path());
-    mg::Game g2(p2);
-    mg::BindEvents(g2);
+    testsupport::Program run_g2(dir.path());
+    mg::Game& g2 = run_g2.g;
     ASSERT_TRUE(hl::Click(g2.form, "cmbCREATE", 1));
     EXPECT_EQ(g2.lblEQ(10).tag(), "Fface.bmp");
     EXPECT_EQ(g2.lblEQ(9).tag(), "Fbody.bmp");
@@ -356,10 +350,9 @@ TEST_F(SaveLoad, LoadOldRefusesABadSaveOrAGameFileThatCannotBeWritten) {
         if (c.gameFileIsDir) std::filesystem::create_directory(dir.file("gamefile"));
         std::filesystem::remove(dir.file("SVgamefile"));
         if (c.save) std::ofstream(dir.file("SVgamefile"), std::ios::binary) << *c.save;
-        hl::HeadlessPlatform p(dir.path());
-        mg::Game g2(p);
-        mg::Form_Load(g2);
-        mg::BindEvents(g2);
+        testsupport::Program run_g2(dir.path());
+        hl::HeadlessPlatform& p = run_g2.platform;
+        mg::Game& g2 = run_g2.g;
         ASSERT_TRUE(hl::Click(g2.form, "cmbCREATE", 1));
         EXPECT_EQ(g2.lblWORDS.caption(), c.words);
         EXPECT_EQ(p.lastFile("MM1"), "badmove3.wav");
@@ -439,9 +432,8 @@ TEST_F(SaveLoad, PictureNamesFromTheSaveStayInTheProgramDirectory) {
     s.rightHandPicture = "../../etc/passwd";
     s.leftHandPicture = "..";
     WriteRecord(s, "SVgamefile");
-    hl::HeadlessPlatform p2(dir.path());
-    mg::Game g2(p2);
-    mg::BindEvents(g2);
+    testsupport::Program run_g2(dir.path());
+    mg::Game& g2 = run_g2.g;
     ASSERT_TRUE(hl::Click(g2.form, "cmbCREATE", 1));
     EXPECT_EQ(g2.picWEP(0).picturePath(), "");
     EXPECT_EQ(g2.picSHIELD(0).picturePath(), "");

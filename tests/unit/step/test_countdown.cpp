@@ -165,7 +165,9 @@ TEST_F(Countdown, ThePortraitOverlayFollowsWhatIsLeft) {
         g.picINVIS.setVisible(true);
         ASSERT_TRUE(mg::EffectCountdown(g, r));
         EXPECT_EQ(g.picINVIS.visible(), c.visible);
-        if (*c.picture) EXPECT_EQ(PictureName(g.picINVIS), c.picture);
+        if (*c.picture) {
+            EXPECT_EQ(PictureName(g.picINVIS), c.picture);
+        }
     }
 }
 

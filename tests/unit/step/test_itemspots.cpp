@@ -80,7 +80,9 @@ TEST_F(ItemSpotStep, ShowsWhatLiesThereUnlessTakenOrDark) {
 
         EXPECT_EQ(Room(), room);
         EXPECT_EQ(g.picGETITEM.visible(), std::string(c.picture) != "");
-        if (std::string(c.picture) != "") EXPECT_EQ(PictureName(g.picGETITEM), c.picture);
+        if (std::string(c.picture) != "") {
+            EXPECT_EQ(PictureName(g.picGETITEM), c.picture);
+        }
         EXPECT_EQ(Record().counters[mg::DefenseBoostSteps], c.counted ? 4 : 5);
         EXPECT_EQ(g.lblGPcount.caption(), c.counted ? "4" : "0");
         g.lblGPcount.setCaption("0");

@@ -177,9 +177,13 @@ TEST_F(WalkStep, ShopButtonsShowInShopRoomsAlsoAfterABump) {
         g.lblWALK(7).setCaption("EXIT");
         mg::WalkForwardUpper(g);
         EXPECT_EQ(g.lblWALK(9).visible(), c.buy);
-        if (c.buy) EXPECT_EQ(g.lblWALK(9).caption(), "BUY");
+        if (c.buy) {
+            EXPECT_EQ(g.lblWALK(9).caption(), "BUY");
+        }
         EXPECT_EQ(g.lblWALK(7).visible(), std::string(c.seven) != "");
-        if (std::string(c.seven) != "") EXPECT_EQ(g.lblWALK(7).caption(), c.seven);
+        if (std::string(c.seven) != "") {
+            EXPECT_EQ(g.lblWALK(7).caption(), c.seven);
+        }
     }
 }
 

@@ -25,6 +25,16 @@ private:
     std::string path_;
 };
 
+// The program started anew on a directory: the window built and its events bound.
+struct Program {
+    explicit Program(const std::string& dir) : platform(dir), g(platform) {
+        mg::Form_Load(g);
+        mg::BindEvents(g);
+    }
+    hl::HeadlessPlatform platform;
+    mg::Game g;
+};
+
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture();
