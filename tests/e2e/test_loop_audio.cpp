@@ -22,8 +22,9 @@ TEST(Loop, ATimerFiresOnceAfterItsIntervalWhileTheLoopSleeps) {
     };
     std::int64_t start = app.platform().nowMs();
     t.setEnabled(true);
-    // With no event at all the loop wakes for the timer by itself.
-    ASSERT_TRUE(app.step(-1));
+    // With no input the loop wakes for the timer by itself (the window's own events,
+    // such as its first exposure, may wake it earlier).
+    while (fired.empty() && app.platform().nowMs() - start < 2000) ASSERT_TRUE(app.step(-1));
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_GE(fired[0] - start, 200);
     while (app.platform().nowMs() - start < 700) app.step(50);
