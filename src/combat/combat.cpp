@@ -2,8 +2,6 @@
 // between the player and the monster, and the player can run away.
 #include "combat/combat.h"
 
-#include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include "shell/game.h"
@@ -74,41 +72,6 @@ bool IsBossName(const std::string& name) {
            name == "Corporal Brickbone";
 }
 
-// One value of the monster line: a quoted text, a whole number, or nothing.
-bool ParseValue(std::string_view& rest, RecordValue& out) {
-    size_t i = 0;
-    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
-    if (i < rest.size() && rest[i] == '"') {
-        const size_t close = rest.find('"', i + 1);
-        if (close == std::string_view::npos) return false;
-        out = RecordValue(std::string(rest.substr(i + 1, close - i - 1)));
-        i = close + 1;
-        while (i < rest.size() && rest[i] != ',') ++i;
-        rest.remove_prefix(i);
-        return true;
-    }
-    size_t end = i;
-    while (end < rest.size() && rest[end] != ',') ++end;
-    std::string bare(rest.substr(i, end - i));
-    while (!bare.empty() && (bare.back() == ' ' || bare.back() == '\t')) bare.pop_back();
-    rest.remove_prefix(end);
-    if (bare.empty()) {
-        out = RecordValue::Empty();
-        return true;
-    }
-    char* stop = nullptr;
-    const long long n = std::strtoll(bare.c_str(), &stop, 10);
-    if (*stop != '\0') return false;
-    out = RecordValue(n);
-    return true;
-}
-
-void AddValue(std::string& line, const RecordValue& v) {
-    if (!line.empty()) line += ',';
-    if (v.isText()) line += '"' + v.str() + '"';
-    else line += v.str();
-}
-
 std::string PlayerNameOf(const GameRecord& rec) { return rec.playerName.str(); }
 
 // Reads the game record and the monster of the fight; on failure the refusal is in
@@ -130,27 +93,19 @@ void RefuseMonsterFile(Game& g) {
 bool ReadMonsterRecord(Game& g, MonsterRecord& out) {
     std::string bytes;
     if (!tk::ReadWholeFile(g.path(kMonsterFile), bytes)) return false;
-    std::string_view rest(bytes);
-    rest = rest.substr(0, rest.find_first_of("\r\n"));
-    std::vector<RecordValue> v(12);
-    for (int k = 0; k < 12; ++k) {
-        if (!ParseValue(rest, v[k])) return false;
-        if (k < 11) {
-            if (rest.empty()) return false;   // short line
-            rest.remove_prefix(1);            // the comma
-        }
-    }
+    std::vector<RecordValue> v;
+    if (!ParseValues(bytes, 12, v)) return false;
     out = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10].str(), v[11]};
     return true;
 }
 
 bool WriteMonsterRecord(Game& g, const MonsterRecord& m) {
     std::string line;
-    for (const RecordValue* v : {&m.name, &m.hp, &m.hit, &m.power, &m.armor, &m.evade, &m.resist, &m.exp, &m.gold,
-                                 &m.attack})
-        AddValue(line, *v);
-    AddValue(line, RecordValue(m.picture));
-    AddValue(line, m.roar);
+    for (const RecordValue& v : {m.name, m.hp, m.hit, m.power, m.armor, m.evade, m.resist, m.exp, m.gold, m.attack,
+                                 RecordValue(m.picture), m.roar}) {
+        if (!line.empty()) line += ',';
+        line += FormatValue(v);
+    }
     return tk::WriteFileAtomic(g.path(kMonsterFile), line + "\r\n");
 }
 
