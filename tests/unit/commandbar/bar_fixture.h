@@ -36,10 +36,6 @@ protected:
         return s;
     }
 
-    std::string Picture(const tk::Control& c) const {
-        return std::filesystem::path(c.picturePath()).filename().string();
-    }
-
     void SetCounter(int index, int value) {
         mg::GameRecord r = Record();
         r.counters[index] = static_cast<std::int16_t>(value);

@@ -288,7 +288,7 @@ TEST_F(CommandBar, RunEndsTheFightOrPassesTheTurn) {
     ASSERT_TRUE(Click("lblWALK", 10));
     EXPECT_EQ(g.lblWORDS.caption(), "Daxon ran away from the Goblin");
     EXPECT_EQ(g.lblMODE.caption(), "NO");
-    EXPECT_EQ(Picture(g.picSCREEN), "2.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "2.bmp");
     EXPECT_EQ(Bar(), kWalking);
     EXPECT_EQ(Skills(), "00000000");
 }

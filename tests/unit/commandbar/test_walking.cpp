@@ -50,7 +50,7 @@ TEST_F(Walking, TurnLeftTurnsShowsTheViewAndSaysSo) {
     Rolls({1});
     ASSERT_TRUE(Click("lblWALK", 1));
     EXPECT_EQ(g.lblDIR.caption(), "W");
-    EXPECT_EQ(Picture(g.picSCREEN), "2.bmp");   // room 50 seen facing west
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "2.bmp");   // room 50 seen facing west
     EXPECT_EQ(g.lblWORDS.caption(), "Daxon turns left.");
     EXPECT_EQ(g.form.window().caption(), "Cave of Evil Level 1");
     EXPECT_EQ(g.lblROOM.caption(), "50");
@@ -59,7 +59,7 @@ TEST_F(Walking, TurnLeftTurnsShowsTheViewAndSaysSo) {
     Rolls({1});
     ASSERT_TRUE(Click("lblWALK", 2));
     EXPECT_EQ(g.lblDIR.caption(), "N");
-    EXPECT_EQ(Picture(g.picSCREEN), "5.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "5.bmp");
     EXPECT_EQ(g.lblWORDS.caption(), "Daxon turns right.");
 }
 
@@ -70,7 +70,7 @@ TEST_F(Walking, QuitOnlyRedrawsThePlace) {
     ASSERT_TRUE(Click("lblWALK", 6));
     EXPECT_EQ(g.lblROOM.caption(), "1004");
     EXPECT_EQ(g.lblDIR.caption(), "S");
-    EXPECT_EQ(Picture(g.picSCREEN), "104.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "104.bmp");
     EXPECT_EQ(g.form.window().caption(), "Mossgrave Castle");
     EXPECT_EQ(Sound(), "turnsound.wav");
     EXPECT_FALSE(platform.quitRequested);
@@ -114,7 +114,7 @@ TEST_F(Walking, EncounterRollBoundaries) {
         if (c.fight) {
             EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
             EXPECT_EQ(g.lblWORDS.caption(), "Here comes a Goblin!");
-            EXPECT_EQ(Picture(g.picSCREEN), "Goblin.bmp");
+            EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "Goblin.bmp");
             EXPECT_EQ(Bar(), kFight);
             // Leave the fight again for the next case.
             g.lblMODE.setCaption("NO");
@@ -124,7 +124,7 @@ TEST_F(Walking, EncounterRollBoundaries) {
             EXPECT_EQ(g.lblMODE.caption(), "NO");
             EXPECT_FALSE(g.picGETITEM.visible());
             EXPECT_EQ(Bar(), kWalking);
-            EXPECT_EQ(Picture(g.picSCREEN), std::string(c.facing == std::string("N") ? "5" : "2") + ".bmp");
+            EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), std::string(c.facing == std::string("N") ? "5" : "2") + ".bmp");
         }
     }
 }
@@ -135,7 +135,7 @@ TEST_F(Walking, AFightThatStartsStopsTheTurn) {
     ASSERT_TRUE(Click("lblWALK", 1));
     EXPECT_EQ(g.lblDIR.caption(), "E");
     EXPECT_EQ(g.lblWORDS.caption(), "Here comes an Ogre Ant!");
-    EXPECT_EQ(Picture(g.picSCREEN), "Antman.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "Antman.bmp");
     EXPECT_EQ(Sound(), "MOANROAR.wav");
     std::string mfile;
     ASSERT_TRUE(tk::ReadWholeFile(dir.file("MFILE"), mfile));
@@ -196,7 +196,7 @@ TEST_F(Walking, ARandomFightThatCannotStartInABeatenBossRoomDoesNotSwallowTheCli
     EXPECT_EQ(g.lblMODE.caption(), "NO");
     EXPECT_EQ(g.lblDIR.caption(), "S");
     EXPECT_EQ(g.lblWORDS.caption(), "Daxon turns right.");
-    EXPECT_EQ(Picture(g.picSCREEN), "5.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "5.bmp");
     EXPECT_FALSE(std::filesystem::exists(dir.file("MFILE")));
 }
 

@@ -57,10 +57,10 @@ TEST_F(Application, PreviewLightsTheSkillsOfThePair) {
 
 TEST_F(Application, SexButtonsLoadTheFaceAndBody) {
     Click("optsex", 1);
-    EXPECT_EQ(std::filesystem::path(g.picHEAD(0).picturePath()).filename(), "fface.bmp");
-    EXPECT_EQ(std::filesystem::path(g.picBODY(0).picturePath()).filename(), "fbody.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picHEAD(0)), "fface.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picBODY(0)), "fbody.bmp");
     Click("optsex", 0);
-    EXPECT_EQ(std::filesystem::path(g.picHEAD(0).picturePath()).filename(), "mface.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picHEAD(0)), "mface.bmp");
 }
 
 TEST_F(Application, RefusalsPlayTheSoundAndWriteNothing) {
@@ -252,10 +252,10 @@ TEST_F(SaveLoad, SaveWithAnEmptyAndACursedSlotThenLoad) {
     EXPECT_TRUE(g2.lblEQ(9).enabled());
     EXPECT_EQ(g2.lblEQ(10).caption(), "Black Crown");
     EXPECT_EQ(g2.lblEQ(10).tag(), "BlackCrown.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picHEAD(0).picturePath()).filename(), "FBlackCrown.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picBODY(0).picturePath()).filename(), "Fbody.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picWEP(0).picturePath()).filename(), "arm.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picSHIELD(0).picturePath()).filename(), "rightarm.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picHEAD(0)), "FBlackCrown.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picBODY(0)), "Fbody.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picWEP(0)), "arm.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picSHIELD(0)), "rightarm.bmp");
     EXPECT_EQ(g2.mnuKills.caption(), "Kills:         7");
     EXPECT_EQ(g2.lblABLE(12).caption(), "60");
     EXPECT_EQ(g2.lblABLE(12).foreColor(), 65535u);
@@ -287,9 +287,9 @@ TEST_F(SaveLoad, LoadBringsBackTimedEffectsAndPrincessPictures) {
     EXPECT_EQ(g2.lblGP.caption(), "N");
     EXPECT_EQ(g2.lblRP.caption(), "N");
     EXPECT_TRUE(g2.picINVIS.shown());
-    EXPECT_EQ(std::filesystem::path(g2.picINVIS.picturePath()).filename(), "Femaleinvis.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picBODY(0).picturePath()).filename(), "PrincessArmor.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picHEAD(0).picturePath()).filename(), "Ffface.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picINVIS), "Femaleinvis.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picBODY(0)), "PrincessArmor.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picHEAD(0)), "Ffface.bmp");
     EXPECT_EQ(g2.lblEQ(9).caption(), "Princess Armor");
 
     s.counters[mg::MouseFormOn] = 1;
@@ -299,7 +299,7 @@ TEST_F(SaveLoad, LoadBringsBackTimedEffectsAndPrincessPictures) {
     mg::Game& g3 = run_g3.g;
     hl::Click(g3.form, "cmbCREATE", 1);
     EXPECT_EQ(g3.lblRPcount.caption(), "25");
-    EXPECT_EQ(std::filesystem::path(g3.picINVIS.picturePath()).filename(), "invisrat.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g3.picINVIS), "invisrat.bmp");
 }
 
 TEST_F(SaveLoad, ASaveWithoutSlotPicturesLoadsTheDefaultPictures) {
@@ -314,10 +314,10 @@ TEST_F(SaveLoad, ASaveWithoutSlotPicturesLoadsTheDefaultPictures) {
     EXPECT_EQ(g2.lblEQ(9).tag(), "Fbody.bmp");
     EXPECT_EQ(g2.lblEQ(8).tag(), "arm.bmp");
     EXPECT_EQ(g2.lblEQ(11).tag(), "rightarm.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picHEAD(0).picturePath()).filename(), "Fface.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picBODY(0).picturePath()).filename(), "Fbody.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picWEP(0).picturePath()).filename(), "arm.bmp");
-    EXPECT_EQ(std::filesystem::path(g2.picSHIELD(0).picturePath()).filename(), "rightarm.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picHEAD(0)), "Fface.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picBODY(0)), "Fbody.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picWEP(0)), "arm.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g2.picSHIELD(0)), "rightarm.bmp");
 }
 
 TEST_F(SaveLoad, LoadOldRefusesABadSaveOrAGameFileThatCannotBeWritten) {

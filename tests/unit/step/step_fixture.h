@@ -48,10 +48,6 @@ protected:
         }
         return out;
     }
-
-    static std::string PictureName(const tk::Control& c) {
-        return std::filesystem::path(c.picturePath()).filename().string();
-    }
 };
 
 }  // namespace stepsupport

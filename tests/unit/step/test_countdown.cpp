@@ -166,7 +166,7 @@ TEST_F(Countdown, ThePortraitOverlayFollowsWhatIsLeft) {
         ASSERT_TRUE(mg::EffectCountdown(g, r));
         EXPECT_EQ(g.picINVIS.visible(), c.visible);
         if (*c.picture) {
-            EXPECT_EQ(PictureName(g.picINVIS), c.picture);
+            EXPECT_EQ(testsupport::PictureFile(g.picINVIS), c.picture);
         }
     }
 }

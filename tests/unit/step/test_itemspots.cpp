@@ -81,7 +81,7 @@ TEST_F(ItemSpotStep, ShowsWhatLiesThereUnlessTakenOrDark) {
         EXPECT_EQ(Room(), room);
         EXPECT_EQ(g.picGETITEM.visible(), std::string(c.picture) != "");
         if (std::string(c.picture) != "") {
-            EXPECT_EQ(PictureName(g.picGETITEM), c.picture);
+            EXPECT_EQ(testsupport::PictureFile(g.picGETITEM), c.picture);
         }
         EXPECT_EQ(Record().counters[mg::DefenseBoostSteps], c.counted ? 4 : 5);
         EXPECT_EQ(g.lblGPcount.caption(), c.counted ? "4" : "0");
@@ -112,7 +112,7 @@ TEST_F(DarkZoneRefresh, OutsideTheZonesOnlyTheMessageLineIsCleared) {
     mg::RefreshDarkZoneView(g);
     EXPECT_EQ(g.lblWORDS.caption(), "");
     EXPECT_EQ(g.lblN.caption(), "7");
-    EXPECT_EQ(PictureName(g.picSCREEN), "7.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "7.bmp");
     EXPECT_TRUE(g.picGETITEM.visible());
 }
 
@@ -126,9 +126,9 @@ TEST_F(DarkZoneRefresh, ATorchLightsTheRoomAndItsItemAndTakingItOffDarkensIt) {
     mg::RefreshDarkZoneView(g);
     EXPECT_EQ(g.lblWORDS.caption(), "Your torch lights up the darkness.");
     EXPECT_EQ(Registers(), "4,3,5,24");
-    EXPECT_EQ(PictureName(g.picSCREEN), "24.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "24.bmp");
     EXPECT_TRUE(g.picGETITEM.visible());
-    EXPECT_EQ(PictureName(g.picGETITEM), "getpotion1.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picGETITEM), "getpotion1.bmp");
 
     g.lblEQ(10).setCaption("Fire Helmet");
     mg::RefreshDarkZoneView(g);
@@ -139,7 +139,7 @@ TEST_F(DarkZoneRefresh, ATorchLightsTheRoomAndItsItemAndTakingItOffDarkensIt) {
     mg::RefreshDarkZoneView(g);
     EXPECT_EQ(g.lblWORDS.caption(), "");
     EXPECT_EQ(Registers(), "99,99,99,99");
-    EXPECT_EQ(PictureName(g.picSCREEN), "99.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "99.bmp");
     EXPECT_FALSE(g.picGETITEM.visible());
 }
 
@@ -148,7 +148,7 @@ TEST_F(DarkZoneRefresh, TestsBothMapsZonesAndShowsOnlyItemsNotTaken) {
     g.lblEQ(10).setCaption("Fire Helmet");
     mg::RefreshDarkZoneView(g);
     EXPECT_EQ(Registers(), "5,5,2,2");
-    EXPECT_EQ(PictureName(g.picGETITEM), "getpotion.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picGETITEM), "getpotion.bmp");
     EXPECT_TRUE(g.picGETITEM.visible());
 
     Edit([](mg::GameRecord& r) { r.counters[mg::ItemTakenRoom195] = 1; });

@@ -173,7 +173,7 @@ TEST_F(LockedDoor, ATrapThatTakesTheLastHitPointsKills) {
         EXPECT_EQ(g.lblWORDS.foreColor(), 0x0000FFu);
         EXPECT_EQ(g.lblHP(0).caption(), "0");
         EXPECT_TRUE(g.picINVIS.visible());
-        EXPECT_EQ(PictureName(g.picINVIS), "rip.bmp");
+        EXPECT_EQ(testsupport::PictureFile(g.picINVIS), "rip.bmp");
         EXPECT_EQ(Given("MM2"), std::vector<std::string>{""});
         for (int i = 0; i <= 10; ++i) EXPECT_FALSE(g.lblWALK(i).enabled()) << i;
         for (int i = 0; i <= 7; ++i) EXPECT_FALSE(g.lblSKILL(i).enabled()) << i;
@@ -199,7 +199,7 @@ TEST_F(LockedDoor, DeathHidesTheStealListAndLeavesTheViewAlone) {
     g.lblNAME(0).setCaption("Mira");
     mg::PlayerDies(g);
     EXPECT_FALSE(g.lstSTEAL.visible());
-    EXPECT_EQ(PictureName(g.picSCREEN), "2.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "2.bmp");
     EXPECT_EQ(g.lblWORDS.caption(), "Mira was killed!");
 }
 

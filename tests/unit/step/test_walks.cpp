@@ -18,7 +18,7 @@ protected:
         ASSERT_EQ(platform.scripted().left(), 0u);
     }
     std::string Caption() { return g.form.window().caption(); }
-    std::string View() const { return PictureName(g.picSCREEN); }
+    std::string View() const { return testsupport::PictureFile(g.picSCREEN); }
 };
 
 TEST_F(Walks, FromTheForestPathIntoTheGeneralStore) {
@@ -98,7 +98,7 @@ TEST_F(Walks, OnlyAMouseGetsThroughTheHoleOfRoom37) {
     EXPECT_EQ(Caption(), "Pack Rat's Room");
     EXPECT_EQ(g.lblWORDS.caption(), "You fit through the hole now!");
     EXPECT_TRUE(g.picGETITEM.visible());
-    EXPECT_EQ(PictureName(g.picGETITEM), "getring.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picGETITEM), "getring.bmp");
     EXPECT_EQ(Record().counters[mg::MouseFormSteps], 25);   // a shown item counts nothing down
 
     Press(1);
@@ -125,7 +125,7 @@ TEST_F(Walks, Room66IsDarkUntilATorchLightsIt) {
     EXPECT_EQ(Registers(), "4,3,5,24");
     EXPECT_EQ(View(), "3.bmp");
     EXPECT_TRUE(g.picGETITEM.visible());
-    EXPECT_EQ(PictureName(g.picGETITEM), "getpotion1.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picGETITEM), "getpotion1.bmp");
 
     // Out and in again with the torch: the potion is shown by the step itself.
     Press(1);
@@ -138,7 +138,7 @@ TEST_F(Walks, Room66IsDarkUntilATorchLightsIt) {
     Press(0);
     EXPECT_EQ(Room(), 66);
     EXPECT_EQ(Registers(), "4,3,5,24");
-    EXPECT_EQ(PictureName(g.picGETITEM), "getpotion1.bmp");
+    EXPECT_EQ(testsupport::PictureFile(g.picGETITEM), "getpotion1.bmp");
     EXPECT_TRUE(g.picGETITEM.visible());
 }
 

@@ -25,6 +25,11 @@ private:
     std::string path_;
 };
 
+// The file name (without its directory) of the picture a control was last given.
+inline std::string PictureFile(const tk::Control& c) {
+    return std::filesystem::path(c.picturePath()).filename().string();
+}
+
 // The program started anew on a directory: the window built and its events bound.
 struct Program {
     explicit Program(const std::string& dir) : platform(dir), g(platform) {
