@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "backend/sdl/sdl_platform.h"
-#include "shell/record.h"
+#include "game/record.h"
 #include "toolkit/text.h"
 
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "shell/game.h"
-#include "shell/shell.h"
+#include "game/game.h"
+#include "game/skillbuttons.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/record.h"
+#include "game/record.h"
 
 namespace mg {
 

@@ -1,6 +1,6 @@
-#include "combat/death.h"
+#include "game/death.h"
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace mg {
 

@@ -1,5 +1,5 @@
-// The main window frmTavik: every control, the platform services, and the event
-// bindings. Every procedure of the game is a free function over this.
+// The main window frmTavik: every control and the platform services. Every procedure
+// of the game is a free function over this.
 #pragma once
 
 #include <string>
@@ -59,8 +59,5 @@ public:
 
 // The design's start-up code: clears the eight skill button captions.
 void Form_Load(Game& g);
-
-// Binds every event handler of the window.
-void BindEvents(Game& g);
 
 }  // namespace mg

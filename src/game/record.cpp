@@ -1,9 +1,9 @@
-#include "shell/record.h"
+#include "game/record.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
 

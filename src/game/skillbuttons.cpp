@@ -2,7 +2,8 @@
 #include <array>
 #include <string>
 
-#include "shell/shell.h"
+#include "game/skillbuttons.h"
+#include "game/game.h"
 #include "toolkit/text.h"
 
 namespace mg {
@@ -67,6 +68,24 @@ void RefreshSkillButtons(Game& g) {
     g.lblWALK(10).setVisible(true);
     if (right == "Terror Blade" || g.lblIP.caption() == "FOCUS")
         for (int i = 1; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+}
+
+const char* SkillRankWord(int level) {
+    switch (level) {
+    case 1: return "DECENT";
+    case 2: return "IMPRESSIVE";
+    case 3: return "EXCELLENT";
+    case 4: return "ASSKICKER!";
+    default: return "WUSS";
+    }
+}
+
+tk::Color MasteryColor(int mastery) {
+    if (mastery >= 100) return 65280;
+    if (mastery >= 75) return 16777215;
+    if (mastery >= 50) return 65535;
+    if (mastery >= 25) return 33023;
+    return 255;
 }
 
 }  // namespace mg

@@ -2,9 +2,9 @@
 #include "items/items.h"
 
 #include "combat/combat.h"
-#include "shell/game.h"
-#include "shell/record.h"
-#include "shell/shell.h"
+#include "game/game.h"
+#include "game/record.h"
+#include "game/skillbuttons.h"
 #include "toolkit/text.h"
 
 namespace mg {

@@ -7,7 +7,7 @@
 
 #include "combat/combat.h"
 #include "items/items.h"
-#include "shell/record.h"
+#include "game/record.h"
 #include "shell/shell.h"
 #include "shell/walking.h"
 #include "toolkit/text.h"

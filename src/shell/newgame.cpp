@@ -1,7 +1,7 @@
 // A new game from the application, saving the game and loading it again.
 #include <string>
 
-#include "shell/record.h"
+#include "game/record.h"
 #include "shell/shell.h"
 #include "toolkit/text.h"
 
@@ -75,24 +75,6 @@ std::string PortraitLayer(const std::string& picture, const std::string& default
 }
 
 }  // namespace
-
-const char* SkillRankWord(int level) {
-    switch (level) {
-    case 1: return "DECENT";
-    case 2: return "IMPRESSIVE";
-    case 3: return "EXCELLENT";
-    case 4: return "ASSKICKER!";
-    default: return "WUSS";
-    }
-}
-
-tk::Color MasteryColor(int mastery) {
-    if (mastery >= 100) return 65280;
-    if (mastery >= 75) return 16777215;
-    if (mastery >= 50) return 65535;
-    if (mastery >= 25) return 33023;
-    return 255;
-}
 
 void CreateNewGame(Game& g) {
     for (int slot = 0; slot <= 3; ++slot) g.lblEQ(8 + slot).setEnabled(true);

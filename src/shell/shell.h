@@ -1,8 +1,9 @@
-// The shell's procedures: the application and new game, save and load, the skill
-// button rules, the command bar and the menus.
+// The shell's procedures: the application and new game, save and load, the command
+// bar and the menus.
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
+#include "game/skillbuttons.h"
 
 namespace mg {
 
@@ -17,10 +18,6 @@ void CreateNewGame(Game& g);
 void SaveGame(Game& g);
 void LoadSavedGame(Game& g);
 
-// Which skill buttons can be clicked; shows or hides RUN; starts the monster's turn
-// while waiting.
-void RefreshSkillButtons(Game& g);
-
 // The Options menu.
 void mnuMusic_Click(Game& g);
 void mnurestart_Click(Game& g);
@@ -28,9 +25,7 @@ void mnurestart_Click(Game& g);
 // The command bar.
 void lblWALK_Click(Game& g, int index);
 
-// The words of the skill levels 0 to 4 ("WUSS" ... "ASSKICKER!").
-const char* SkillRankWord(int level);
-// The fore colour of a weapon mastery label.
-tk::Color MasteryColor(int mastery);
+// Binds every event handler of the window.
+void BindEvents(Game& g);
 
 }  // namespace mg

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "combat/combat.h"
-#include "shell/record.h"
+#include "game/record.h"
 #include "toolkit/text.h"
 #include "world/step.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace mg {
 

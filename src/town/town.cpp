@@ -5,9 +5,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "shell/game.h"
-#include "shell/record.h"
-#include "shell/shell.h"
+#include "game/backpack.h"
+#include "game/game.h"
+#include "game/record.h"
+#include "game/skillbuttons.h"
 
 namespace mg {
 namespace {
@@ -31,13 +32,9 @@ void StoreTitle(Game& g, const char* title) {
 int FillBackpack(Game& g, GameRecord& rec) {
     g.lstBUY.clear();
     if (!ReadRecordOrRefuse(g, rec)) return -1;
-    int count = 0;
-    for (const std::string& item : rec.backpack) {
-        if (item.empty()) continue;
-        g.lstBUY.addItem(item);
-        ++count;
-    }
-    return count;
+    for (const std::string& item : rec.backpack)
+        if (!item.empty()) g.lstBUY.addItem(item);
+    return BackpackCount(rec);
 }
 
 }  // namespace

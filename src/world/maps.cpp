@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace mg {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <span>
 
-#include "combat/death.h"
-#include "shell/game.h"
-#include "shell/record.h"
-#include "shell/shell.h"
+#include "game/death.h"
+#include "game/game.h"
+#include "game/record.h"
+#include "game/skillbuttons.h"
 #include "toolkit/text.h"
 #include "world/itemspots.h"
 #include "world/views.h"

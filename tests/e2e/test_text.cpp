@@ -5,7 +5,7 @@
 #include "backend/headless/headless.h"
 #include "backend/sdl/fonts.h"
 #include "backend/sdl/render.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/record.h"
+#include "game/record.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "backend/sdl/sdl_platform.h"
+#include "shell/shell.h"
 
 #include <algorithm>
 #include <chrono>

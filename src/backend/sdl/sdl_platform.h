@@ -15,7 +15,7 @@
 #include "backend/sdl/fonts.h"
 #include "backend/sdl/menubar.h"
 #include "backend/sdl/render.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "toolkit/dice.h"
 #include "toolkit/files.h"
 #include "toolkit/image.h"

@@ -9,7 +9,7 @@
 
 #include "../../../tools/assetgen/names.h"
 #include "backend/headless/headless.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "toolkit/files.h"
 #include "toolkit/image.h"
 #include "world/itemspots.h"

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "backend/headless/headless.h"
-#include "shell/game.h"
-#include "shell/record.h"
+#include "game/game.h"
+#include "game/record.h"
 #include "shell/shell.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"

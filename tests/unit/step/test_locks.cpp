@@ -1,6 +1,6 @@
 // Locked doors: the lock roll with its room penalties and tools, the door trap, and
 // death by a trap.
-#include "combat/death.h"
+#include "game/death.h"
 #include "step_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "backend/headless/headless.h"
-#include "shell/game.h"
-#include "shell/record.h"
+#include "game/game.h"
+#include "game/record.h"
 #include "shell/shell.h"
 
 namespace testsupport {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/headless/headless.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace {
 

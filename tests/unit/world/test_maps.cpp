@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backend/headless/headless.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "world/maps.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "backend/headless/headless.h"
-#include "shell/game.h"
-#include "shell/record.h"
+#include "game/game.h"
+#include "game/record.h"
 #include "toolkit/files.h"
 
 namespace fs = std::filesystem;

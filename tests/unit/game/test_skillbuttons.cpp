@@ -4,7 +4,8 @@
 #include <string>
 
 #include "backend/headless/headless.h"
-#include "shell/shell.h"
+#include "game/game.h"
+#include "game/skillbuttons.h"
 
 namespace {
 

@@ -1,0 +1,20 @@
+// The rules that decide which of the eight skill buttons can be clicked, and the
+// words and colours of the abilities screen that every subsystem shows.
+#pragma once
+
+#include "toolkit/control.h"
+
+namespace mg {
+
+class Game;
+
+// Which skill buttons can be clicked; shows or hides RUN; starts the monster's turn
+// while waiting.
+void RefreshSkillButtons(Game& g);
+
+// The words of the skill levels 0 to 4 ("WUSS" ... "ASSKICKER!").
+const char* SkillRankWord(int level);
+// The fore colour of a weapon mastery label.
+tk::Color MasteryColor(int mastery);
+
+}  // namespace mg
