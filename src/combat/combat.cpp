@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "combat/potions.h"
 #include "game/game.h"
 #include "game/skillbuttons.h"
 #include "toolkit/files.h"
@@ -225,7 +226,11 @@ void RunAway(Game& g) {
 // skills of their own and the damage rules come with the fight skills.
 void lblSKILL_Click(Game& g, int index) {
     const std::string caption = g.lblSKILL(index).caption();
-    if (caption == "Drink" || caption == "Shoplift" || caption == "Fix" || caption == "Vanish") return;
+    if (caption == "Drink") return DrinkPotion(g);
+    // "Shoplift" is handed to the town by the shell's binding before the click gets here.
+    if (caption == "Shoplift") return;
+    if (caption == "Fix") return FixBrokenItem(g);
+    if (caption == "Vanish") return VanishSkill(g);
     if (g.lblMODE.caption() != "FIGHT") return;
     GameRecord rec;
     MonsterRecord m;
