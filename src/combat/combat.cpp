@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "combat/potions.h"
 #include "game/game.h"
 #include "game/skillbuttons.h"
 #include "toolkit/files.h"
@@ -220,26 +219,6 @@ void RunAway(Game& g) {
     RefreshSkillButtons(g);
     for (int i = 0; i <= 10; ++i) g.lblWALK(i).setEnabled(true);
     g.lblWALK(10).setVisible(false);
-}
-
-// For now every action in a fight misses and passes the turn; the potions, the
-// skills of their own and the damage rules come with the fight skills.
-void lblSKILL_Click(Game& g, int index) {
-    const std::string caption = g.lblSKILL(index).caption();
-    if (caption == "Drink") return DrinkPotion(g);
-    // "Shoplift" is handed to the town by the shell's binding before the click gets here.
-    if (caption == "Shoplift") return;
-    if (caption == "Fix") return FixBrokenItem(g);
-    if (caption == "Vanish") return VanishSkill(g);
-    if (g.lblMODE.caption() != "FIGHT") return;
-    GameRecord rec;
-    MonsterRecord m;
-    if (!ReadFight(g, rec, m)) return;
-    g.lblWALK(3).setEnabled(false);
-    g.lblWORDS.setCaption(PlayerNameOf(rec) + " tries to attack " + m.name.str() + ", but misses!");
-    g.playSound("swish.wav");
-    g.lblMODE.setCaption("WAITING");
-    RefreshSkillButtons(g);
 }
 
 void tmrDAMAGE_Timer(Game& g) {
