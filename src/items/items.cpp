@@ -1,7 +1,6 @@
-// The character sheet, closing a paper, and the gold that lies about.
+// The character sheet and closing a paper.
 #include "items/items.h"
 
-#include "combat/combat.h"
 #include "game/game.h"
 #include "game/record.h"
 #include "game/skillbuttons.h"
@@ -43,18 +42,8 @@ void ShowCharacterSheet(Game& g) {
     g.lblEQ(18).setCaption(rec.maxSp.str());
 }
 
-std::string AreaOfCaption(const std::string& caption) {
-    if (caption.size() >= 4 && caption[0] == '(' && caption[2] == ')' && caption[3] == ' ') return caption.substr(4);
-    return caption;
-}
-
 // Wearing, holding and reading items come with the equipment screen.
 void lblEQ_Click(Game&, int) {}
-
-// The room items and the monster loot come with the pick-up rules; the gold is here.
-void picGETITEM_Click(Game& g) {
-    if (AreaOfCaption(g.form.window().caption()) == "Forest Path" || g.lblMODE.caption() == "GOLD") TakeGold(g);
-}
 
 void picSCREEN2_Click(Game& g) {
     g.picSCREEN2.setVisible(false);
@@ -63,31 +52,6 @@ void picSCREEN2_Click(Game& g) {
     g.lblWALK(3).setCaption("STUFF");
     g.playSound("squeak2.wav");
     RefreshSkillButtons(g);
-}
-
-void TakeGold(Game& g) {
-    GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return;
-    const bool forest = AreaOfCaption(g.form.window().caption()) == "Forest Path";
-    MonsterRecord m;
-    if (!forest && !ReadMonsterRecord(g, m)) {
-        RefuseMonsterFile(g);
-        return;
-    }
-    g.dice().reseed();
-    long long amount = 30;
-    if (!forest) amount = m.gold.num() > 0 ? g.dice().roll(static_cast<int>(m.gold.num())) : 1;
-    AddCapped(rec.counters[Gold], amount, 30000);
-    if (forest) rec.counters[ForestGoldTaken] = 1;
-    if (!WriteRecordOrRefuse(g, rec)) return;
-
-    const std::string name = rec.playerName.str();
-    g.lblGOLD.setCaption(tk::Str(rec.counters[Gold]));
-    if (forest) g.lblWORDS.setCaption(name + " found 30 gold pieces on the ground!");
-    else g.lblWORDS.setCaption(name + " got " + tk::Str(amount) + " gold pieces from the bag!");
-    g.picGETITEM.setVisible(false);
-    g.lblMODE.setCaption("NO");
-    g.playSound("coin.wav");
 }
 
 }  // namespace mg

@@ -1,6 +1,7 @@
 // Binds the window's events to the game's handlers.
 #include "combat/combat.h"
 #include "items/items.h"
+#include "items/pickup.h"
 #include "shell/shell.h"
 #include "town/town.h"
 

@@ -1,6 +1,7 @@
 // The things lying on the floor of 27 rooms: 26 items, and 30 gold pieces on the
 // forest path (room 1001). Each has a taken counter in the GameCounters that the
 // pick-up sets to 1 and nothing clears; any other value means it still lies there.
+// The walking step shows the floor pictures; the pick-up hands the things over.
 #pragma once
 
 #include <span>
@@ -16,6 +17,7 @@ struct ItemSpot {
     const char* FloorPicture;
     const char* Item;      // the item's display name; "" for the gold of room 1001
     bool InDarkZone;
+    int Exp;               // the experience the pick-up gives for the item
 };
 
 inline constexpr int kForestGoldRoom = 1001;
