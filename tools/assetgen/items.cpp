@@ -421,19 +421,19 @@ void PaintHeadItem(Canvas& c, const std::string& n, bool female) {
 }  // namespace
 
 Canvas DrawItemPicture(const std::string& file) {
-    for (const char* n : RightHandPictures())
+    for (const std::string& n : RightHandPictures())
         if (file == n) {
             if (file == "LFallenSouls" || file == "linunchuck" || file == "lnunchuck") return DrawPortraitPicture(file);
             return RightHand(file);
         }
-    for (const char* n : LeftHandPictures())
+    for (const std::string& n : LeftHandPictures())
         if (file == n) return LeftHand(file);
     // Body and head items: the sex letter, then the name.
     bool female = file[0] == 'F';
     std::string base = SexlessPicture(file) ? file : file.substr(1);
-    for (const char* n : BodyPictures())
+    for (const std::string& n : BodyPictures())
         if (base == n) return PortraitLayer(kBodyRect, {[&](Canvas& k) { PaintBodyItem(k, base, female || base == "PrincessArmor"); }});
-    for (const char* n : HeadPictures())
+    for (const std::string& n : HeadPictures())
         if (base == n) {
             bool f = female || base == "PrincessHelmet";
             Canvas c = PortraitLayer(kHeadRect, {[&](Canvas& k) { PaintHeadItem(k, base, f); }});

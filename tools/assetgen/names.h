@@ -1,9 +1,14 @@
-// The names and sizes of every picture the generator draws. The completeness
-// test of the game directory reads the same lists.
+// The names and sizes of every picture the generator draws; the items and the
+// monsters come from the game's own tables.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "combat/combat.h"
+#include "items/itemtables.h"
 
 namespace assetgen {
 
@@ -79,69 +84,37 @@ inline const std::vector<PictureSize>& DesignPictures() {
 
 namespace assetgen {
 
-// Item layers of the portrait (file names without ".bmp"). Body and head items
-// exist once per sex: the file is "M" or "F" followed by the name, except the
+// Item layers of the portrait, file names without ".bmp", as the game's item tables
+// name them: the items of one slot kind ("wep", "shi", "arm", "hel"). Body and head
+// items exist once per sex: the file is "M" or "F" followed by the name, except the
 // four whose names begin with "Princ".
-inline const std::vector<const char*>& RightHandPictures() {
-    static const std::vector<const char*> n = {
-        "AridStaff", "Atomizer", "AzureDeath", "BattleAxe", "BerzerkerSword", "BlackBlade", "BlackBroadSword",
-        "BlackDagger", "BlackHammer", "BlackHandAxe", "BlackShortSword", "BlacksmithHammer", "BlackStaff",
-        "BloodStaff", "BloodSword", "BonefrostHammer", "BroadSword", "BugHammer", "BurningClub", "CDagger",
-        "Chatchet", "CMace", "CrossBow", "CshortSword", "Dagger", "DemonHatchet", "Devilblade", "DevilSword",
-        "Dragonslayer", "ElZappo", "Evader", "Excalibur", "FireAxe", "FireStaff", "FireSword", "Flail",
-        "ForestSmasher", "FreezeRod", "FrozenGreatsword", "GhoulClub", "GoblinKingsRod", "GoblinLongsword",
-        "GodHammer", "Greatsword", "GreenwoodBow", "Hammer", "Hatchet", "IceBlade", "IndigoHammer", "IndigoRod",
-        "Insectivorious", "Katana", "KnightSword", "Lance", "LFallenSouls", "linunchuck", "LionSword", "lnunchuck",
-        "LongBow", "LongSword", "Mace", "MagicHalberd", "NightSaber", "OakenClub", "OakenGiantaxe", "Pike",
-        "PoisonDagger", "PoleAxe", "Roguesword", "RunedBattleaxe", "RunedGreatsword", "RunedLance", "SandHammer",
-        "ShadowLance", "ShortBow", "ShortSword", "SilverBow", "SilverDefenderAxe", "SilverSword", "SkillBlade",
-        "SlashStaff", "Snowdirk", "SpiderbiteBow", "Staff", "StarWand", "SwordofSettingSun", "TemplePike",
-        "TerrorBlade", "ThiefBow", "TombstoneFlail", "TreeAxe", "WarHammer", "WizardBlade", "WonderStaff",
-        "ZombieMace"};
+inline std::vector<std::string> ItemPictures(std::string_view kind) {
+    std::vector<std::string> n;
+    for (const mg::ItemSlotRow& r : mg::kItemSlotTable) {
+        if (kind != r.kind) continue;
+        std::string file = mg::ItemPictureOf(r.name);
+        n.push_back(file.substr(0, file.size() - 4));
+    }
     return n;
 }
-
-inline const std::vector<const char*>& LeftHandPictures() {
-    static const std::vector<const char*> n = {
-        "BlackGuantlet", "BlackWater", "Bluewater", "Compass", "Cshield", "FireShield", "GoldWater",
-        "GreenWater", "GuantletofAttack", "Hawk", "HolyShield", "IceShield", "IndigoShield", "IronShield", "Key",
-        "KnightShield", "LeatherGlove", "LionShield", "Lockpicks", "MagicOrb", "MagicRing", "MagnetShield",
-        "Megapotion", "Purplewater", "RedWater", "RoundShield", "RunedShield", "ShieldofRisingMoon", "ShieldRing",
-        "SilverShield", "Skillpotion", "SkullShield", "ThiefShield", "Torch", "Whitewater"};
-    return n;
-}
-
-inline const std::vector<const char*>& BodyPictures() {
-    static const std::vector<const char*> n = {
-        "ArmorofThorns", "BerzerkerArmor", "BlackArmor", "CamoSuit", "CArmor", "ChainMail", "DarkRobe",
-        "FireArmor", "GreenRobe", "HolyArmor", "HolyRobe", "IceArmor", "IndigoChainMail", "KnightArmor",
-        "LeatherGarb", "LionArmor", "MageRobe", "MithrilVest", "MudArmor", "NinjaSuit", "PlateArmor", "PrinceArmor",
-        "PrincessArmor", "RingMail", "Robe", "RobeofRiches", "RuggedClothes", "SilverArmor", "ThiefClothes",
-        "TornLeatherArmor", "TravelClothes", "WizardRobe"};
-    return n;
-}
-
-inline const std::vector<const char*>& HeadPictures() {
-    static const std::vector<const char*> n = {
-        "BerzerkerHelmet", "BlackCrown", "BlackDragonHelm", "CamoMask", "Cap", "ChainCoif", "CHelmet", "DarkHood",
-        "FireHelmet", "GreenCap", "Headband", "Helmet", "HolyHat", "HolyHelmet", "Hood", "IceHelmet", "ihelmet",
-        "InsaneHelmet", "KnightHelm", "Lionhelm2", "MageHat", "mhelmet", "MudHelmet", "NinjaMask", "PlateHelmet",
-        "PrinceHelmet", "PrincessHelmet", "RedCap", "ringcoif", "RoyalCrown", "SilverHelm", "SkillShades",
-        "ThiefHat", "VikingHelm", "WizardCap"};
-    return n;
-}
+inline std::vector<std::string> RightHandPictures() { return ItemPictures("wep"); }
+inline std::vector<std::string> LeftHandPictures() { return ItemPictures("shi"); }
+inline std::vector<std::string> BodyPictures() { return ItemPictures("arm"); }
+inline std::vector<std::string> HeadPictures() { return ItemPictures("hel"); }
 
 // True for the items whose one picture serves both sexes.
 inline bool SexlessPicture(const std::string& name) { return name.rfind("Princ", 0) == 0; }
 
-// Monster picture words: "<word>.bmp" and "<word>hit.bmp".
-inline const std::vector<const char*>& MonsterWords() {
-    static const std::vector<const char*> n = {
-        "Bat", "Goblin", "Skeleton", "Zombie", "ShellMonster", "GiantAnt", "Antman", "Skeletonmage", "Ogre",
-        "MangyDog", "Evilguard", "Wizard", "Babyspider", "Spider", "Waspman", "Knight", "Cellarnewt", "Firebat",
-        "Firenewt", "FireOgre", "Wyvern", "Ninja", "Ghoul", "IceWyvern", "TheDead", "FrostSpider",
-        "Squasher Footsoldier", "CorporalBrickbone", "Squasher Commander", "Dragon", "Goblinking"};
-    return n;
+// Monster picture words, from the game's monster table: "<word>.bmp" and
+// "<word>hit.bmp".
+inline std::vector<std::string> MonsterWords() {
+    std::vector<std::string> words;
+    for (int number = 1; number <= 100; ++number) {
+        const std::string word = mg::MonsterOfNumber(number).picture;
+        if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    }
+    words.push_back("Zombie");   // the Skeleton that rises as a Zombie takes this picture
+    return words;
 }
 
 }  // namespace assetgen

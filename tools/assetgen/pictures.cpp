@@ -29,16 +29,16 @@ void WritePictures(const std::string& dir) {
         jobs.push_back([dir, name] { Save(dir, std::string(name) + ".bmp", DrawPaper(name)); });
     for (const PictureSize& p : DesignPictures())
         jobs.push_back([dir, p] { Save(dir, std::string(p.name) + ".bmp", DrawDesignPicture(p.name)); });
-    for (const char* word : MonsterWords())
+    for (const std::string& word : MonsterWords())
         for (bool hit : {false, true})
             jobs.push_back([dir, word, hit] { Save(dir, std::string(word) + (hit ? "hit" : "") + ".bmp", DrawMonster(word, hit)); });
     std::vector<std::string> items;
-    for (const char* n : RightHandPictures()) items.push_back(n);
-    for (const char* n : LeftHandPictures()) items.push_back(n);
-    for (const auto* list : {&BodyPictures(), &HeadPictures()})
-        for (const char* n : *list) {
+    for (const std::string& n : RightHandPictures()) items.push_back(n);
+    for (const std::string& n : LeftHandPictures()) items.push_back(n);
+    for (const std::vector<std::string>& list : {BodyPictures(), HeadPictures()})
+        for (const std::string& n : list) {
             if (SexlessPicture(n)) items.push_back(n);
-            else items.push_back(std::string("M") + n), items.push_back(std::string("F") + n);
+            else items.push_back("M" + n), items.push_back("F" + n);
         }
     for (const std::string& file : items)
         jobs.push_back([dir, file] { Save(dir, file + ".bmp", DrawItemPicture(file)); });

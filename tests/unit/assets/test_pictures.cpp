@@ -6,10 +6,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "../../../tools/assetgen/names.h"
 #include "backend/headless/headless.h"
+#include "combat/combat.h"
 #include "game/game.h"
+#include "items/itemtables.h"
 #include "toolkit/files.h"
 #include "toolkit/image.h"
 #include "world/itemspots.h"
@@ -59,30 +62,37 @@ TEST(Pictures, PortraitSetPapersAndDesign) {
         EXPECT_NE(tk::FileExists(tk::ResolveInDir(MG_GAME_DIR, n)), false) << n;
 }
 
+// The monsters of the game's monster table, and the Zombie that a Skeleton rises as.
 TEST(Pictures, EveryMonsterAndItsHitPicture) {
-    for (const char* w : assetgen::MonsterWords()) {
-        EXPECT_EQ(Check(std::string(w) + ".bmp", 270, 215), "");
-        EXPECT_EQ(Check(std::string(w) + "hit.bmp", 270, 215), "");
+    std::set<std::string> words = {"Zombie"};
+    for (int number = 1; number <= 100; ++number)
+        if (!mg::MonsterOfNumber(number).picture.empty()) words.insert(mg::MonsterOfNumber(number).picture);
+    EXPECT_EQ(words.size(), 31u);
+    for (const std::string& w : words) {
+        EXPECT_EQ(Check(w + ".bmp", 270, 215), "");
+        EXPECT_EQ(Check(w + "hit.bmp", 270, 215), "");
     }
 }
 
-// Every item layer, in both sexes for body and head items (the "Princ" items
-// have one picture without the letter).
+// Every item of the game's item tables has its portrait layer under the name the
+// equipment screen loads, in both sexes for body and head items; so do the off-hand
+// halves of the two-handed weapons and the bow's arrows.
 TEST(Pictures, EveryItemLayerOfThePortrait) {
-    for (const char* n : assetgen::RightHandPictures()) EXPECT_EQ(Check(std::string(n) + ".bmp", 14, 58), "");
-    for (const char* n : assetgen::LeftHandPictures()) EXPECT_EQ(Check(std::string(n) + ".bmp", 14, 58), "");
-    auto both = [](const char* n, int w, int h) {
-        if (assetgen::SexlessPicture(n)) {
-            EXPECT_EQ(Check(std::string(n) + ".bmp", w, h), "");
-            return;
-        }
-        for (const char* sex : {"M", "F"}) EXPECT_EQ(Check(sex + std::string(n) + ".bmp", w, h), "");
+    struct Size {
+        const char* kind;
+        int w, h;
     };
-    for (const char* n : assetgen::BodyPictures()) both(n, 22, 35);
-    for (const char* n : assetgen::HeadPictures()) both(n, 16, 22);
-    EXPECT_EQ(assetgen::RightHandPictures().size() + assetgen::LeftHandPictures().size(), 95u + 35u);
-    EXPECT_EQ(assetgen::BodyPictures().size(), 32u);
-    EXPECT_EQ(assetgen::HeadPictures().size(), 35u);
+    constexpr Size kSizes[] = {{"wep", 14, 58}, {"shi", 14, 58}, {"arm", 22, 35}, {"hel", 16, 22}};
+    for (const mg::ItemSlotRow& r : mg::kItemSlotTable)
+        for (const Size& s : kSizes) {
+            if (std::string_view(r.kind) != s.kind) continue;
+            for (const char* letter : {"M", "F"}) EXPECT_EQ(Check(mg::PortraitFileOf(r.name, r.kind, letter), s.w, s.h), "") << r.name;
+        }
+    EXPECT_EQ(Check(mg::kArrowsPicture, 14, 58), "");
+    for (const mg::ItemEffectRow& r : mg::kRightHandEffects)
+        if (r.offHandPicture) {
+            EXPECT_EQ(Check(r.offHandPicture, 14, 58), "") << r.name;
+        }
 }
 
 // Layers meet without seams: rows 20 and 21, where head and body overlap, and
@@ -93,16 +103,16 @@ TEST(Pictures, PortraitLayersAgreeWhereTheyOverlap) {
     for (const char* sex : {"M", "F"}) {
         auto body = load(std::string(sex) + "body");
         ASSERT_TRUE(body);
-        for (const char* h : assetgen::HeadPictures()) {
-            auto head = load(assetgen::SexlessPicture(h) ? std::string(h) : sex + std::string(h));
+        for (const std::string& h : assetgen::HeadPictures()) {
+            auto head = load(assetgen::SexlessPicture(h) ? h : sex + h);
             ASSERT_TRUE(head) << h;
             for (int y = 20; y < 22; ++y)
                 for (int x = 17; x < 33; ++x) EXPECT_EQ(head->at(x - 17, y), body->at(x - 14, y - 20)) << h << " at " << x << "," << y;
         }
         // Column 35 of the portrait (the body layer's last) stays background
         // under every body item, as under the default body.
-        for (const char* b : assetgen::BodyPictures()) {
-            auto item = load(assetgen::SexlessPicture(b) ? std::string(b) : sex + std::string(b));
+        for (const std::string& b : assetgen::BodyPictures()) {
+            auto item = load(assetgen::SexlessPicture(b) ? b : sex + b);
             ASSERT_TRUE(item) << b;
             for (int y = 0; y < 35; ++y) EXPECT_EQ(item->at(21, y), body->at(21, y)) << b << " at row " << y;
         }
