@@ -1,8 +1,7 @@
-// The shop lists and the backpack lists behind the command bar's BUY, SELL, GIVE and
-// DROP buttons.
+// The backpack lists behind the command bar's SELL, GIVE and DROP buttons, and the
+// handlers of the offer and steal lists that come with buying, selling and stealing.
 #include "town/town.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "game/backpack.h"
@@ -12,20 +11,6 @@
 
 namespace mg {
 namespace {
-
-void FillOffers(Game& g, std::initializer_list<const char*> rows) {
-    g.lstBUY.clear();
-    for (const char* r : rows) g.lstBUY.addItem(r);
-}
-
-// Clears both lists and puts one title row on each (the stores' goods come with the
-// shops).
-void StoreTitle(Game& g, const char* title) {
-    g.lstBUY.clear();
-    g.lstSTEAL.clear();
-    g.lstBUY.addItem(title);
-    g.lstSTEAL.addItem(title);
-}
 
 // Reads the record and puts the backpack's items into lstBUY; returns how many there
 // are, or -1 when the record cannot be read (refused in lblWORDS).
@@ -38,19 +23,6 @@ int FillBackpack(Game& g, GameRecord& rec) {
 }
 
 }  // namespace
-
-void ShowGeneralStoreList(Game& g) { StoreTitle(g, "-- GENERAL STORE -----------"); }
-
-void ShowInnList(Game& g) { FillOffers(g, {"---- INN SERVICES -----", "Rest", "Remove Curse"}); }
-
-void ShowTrainingHallList(Game& g) {
-    FillOffers(g, {"--- PRACTICE HALL -----", "Training", "Combat Skills", "Shield Skills", "Armor Skills",
-                   "-----------------------", "Quest #1", "Quest #2", "Quest #3"});
-}
-
-void ShowWizardShopList(Game& g) { StoreTitle(g, "------ POTIONS -------"); }
-
-void ShowBlackMarketList(Game& g) { StoreTitle(g, "-- BLACK MARKET --"); }
 
 void ShowSellList(Game& g) {
     for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
@@ -97,8 +69,8 @@ void ShowDropList(Game& g) {
     g.lblSELL.setCaption("D");
 }
 
-// The offer panel, buying, selling, dropping and stealing come with the town's services.
-void lstBUY_Click(Game&) {}
+// Buying, selling, dropping and stealing come with the town's services.
+void DropSelectedItem(Game&) {}
 void lstBUY_DblClick(Game&) {}
 void lstSTEAL_Click(Game&) {}
 void lstSTEAL_DblClick(Game&) {}

@@ -19,6 +19,9 @@ void ShowBlackMarketList(Game& g);
 void ShowSellList(Game& g);
 void ShowDropList(Game& g);
 
+// Drops the backpack item selected in the drop list.
+void DropSelectedItem(Game& g);
+
 // The handlers of the offer list and the steal list.
 void lstBUY_Click(Game& g);
 void lstBUY_DblClick(Game& g);

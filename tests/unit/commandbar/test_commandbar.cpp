@@ -36,7 +36,7 @@ struct ListCase {
 
 TEST_F(CommandBar, EachListAndScreenOpensWithOnlyItsExitAndClosesBackToWalking) {
     const ListCase cases[] = {
-        {"BUY in the general store", 1, "E", kWalkingShop, 9, "00000000010", 1,
+        {"BUY in the general store", 1, "E", kWalkingShop, 9, "00000000010", 54,
          "Please come again, and be safe out there!", "BUY"},
         {"SELL in the general store", 1, "E", kWalkingShop, 7, "00000001000", 4,
          "Well, if you don't want to sell anything more, maybe you'd like to buy something?", "SELL"},
