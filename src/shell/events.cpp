@@ -16,7 +16,13 @@ void BindEvents(Game& g) {
     g.mnurestart.onClick = [&g](int) { mnurestart_Click(g); };
 
     for (auto& [i, c] : g.lblWALK.items()) c->onClick = [&g](int index) { lblWALK_Click(g, index); };
-    for (auto& [i, c] : g.lblSKILL.items()) c->onClick = [&g](int index) { lblSKILL_Click(g, index); };
+    // "Shoplift" is the store's business: the click goes there before any fight action
+    // reads a file.
+    for (auto& [i, c] : g.lblSKILL.items())
+        c->onClick = [&g](int index) {
+            if (g.lblSKILL(index).caption() == "Shoplift") return BeginSteal(g);
+            lblSKILL_Click(g, index);
+        };
     g.tmrDAMAGE.onTimer = [&g](int) { tmrDAMAGE_Timer(g); };
     g.tmrENEMY.onTimer = [&g](int) { tmrENEMY_Timer(g); };
     g.tmrPLAYERHIT.onTimer = [&g](int) { tmrPLAYERHIT_Timer(g); };

@@ -1,5 +1,5 @@
-// The town's services as the command bar opens them: the shop lists, the sell and
-// give list, and the drop list.
+// The town's services: the shop lists, buying and training, the sell, give and drop
+// lists, and shoplifting.
 #pragma once
 
 namespace mg {
@@ -19,8 +19,18 @@ void ShowBlackMarketList(Game& g);
 void ShowSellList(Game& g);
 void ShowDropList(Game& g);
 
-// Drops the backpack item selected in the drop list.
+// One item of the open sell (give) or drop list changes hands: the selected row's item
+// leaves the backpack, the list closes and the record is written. Each acts only
+// while the list is shown in its own mode and the row still names its item.
+void SellSelectedItem(Game& g);
 void DropSelectedItem(Game& g);
+
+// Raises the character one level at the price in lblCOST; the caller has tested the
+// gold and the experience.
+void TrainLevelUp(Game& g);
+
+// Opens the steal list of the store the player stands in (the "Shoplift" skill).
+void BeginSteal(Game& g);
 
 // The handlers of the offer list and the steal list.
 void lstBUY_Click(Game& g);
