@@ -2,10 +2,12 @@
 // priced from the character.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
 #include "game/record.h"
+#include "items/itemtables.h"
 #include "town/catalog.h"
 
 namespace {
@@ -33,6 +35,9 @@ TEST(ItemCatalog, HoldsTheGameItemsAndServicesWithTheirUseCodes) {
         }
     }
     EXPECT_EQ(names.size(), 217u);
+    for (const char* service : {"Rest", "Remove Curse", "Training", "Combat Skills", "Armor Skills", "Shield Skills",
+                                "Spellcraft Training", "Thief Training"})
+        EXPECT_EQ(names.count(service), 1u) << service;
     EXPECT_EQ(all, 40);
     EXPECT_EQ(letters, 164);
     EXPECT_EQ(none, 13);
@@ -113,6 +118,68 @@ TEST(ItemCatalog, TrainingTellsTheExperienceTheNextLevelNeeds) {
     EXPECT_EQ(training->effectLines,
               (std::array<std::string, 3>{"Requires 312 EXP points for Level 4", "Increases in all statistics",
                                           "May learn additional skills at certain levels"}));
+}
+
+// The phrases an effect line uses for each number wearing an item changes.
+std::string PhraseOf(const mg::ItemChange& c) {
+    const std::string n = (c.amount >= 0 ? "+" : "") + std::to_string(c.amount);
+    switch (c.field) {
+        case mg::ItemField::MaxHP: return "HP " + n;
+        case mg::ItemField::MaxSP: return "SP " + n;
+        case mg::ItemField::Hit: return "Hit " + n + "%";
+        case mg::ItemField::Evade: return "Evade " + n + "%";
+        case mg::ItemField::Locks: return "Locks " + n + "%";
+        case mg::ItemField::Resist: return "Resist " + n + "%";
+        case mg::ItemField::Damage:
+        case mg::ItemField::Extra: return "Damage " + n;
+        case mg::ItemField::Body:
+        case mg::ItemField::Bonus:
+        case mg::ItemField::Head: return c.amount == 0 ? "No Defense power" : "Defense " + n;
+    }
+    return "";
+}
+
+// The phrases of the lines that name a number ("Damage +2", "Magic Resist +10%" as
+// "Resist +10%"); special powers and other sentences are left out.
+std::multiset<std::string> NumberPhrases(const mg::CatalogEntry& e) {
+    std::multiset<std::string> out;
+    for (std::string_view line : e.effectLines) {
+        while (!line.empty()) {
+            const size_t comma = line.find(", ");
+            std::string phrase(line.substr(0, comma));
+            line = comma == std::string_view::npos ? std::string_view{} : line.substr(comma + 2);
+            if (phrase.starts_with("Magic ")) phrase.erase(0, 6);
+            const size_t blank = phrase.find(' ');
+            const std::string word = phrase.substr(0, blank);
+            const bool stat = word == "HP" || word == "SP" || word == "Hit" || word == "Evade" || word == "Locks" ||
+                              word == "Resist" || word == "Damage" || word == "Defense";
+            const std::string value = blank == std::string::npos ? "" : phrase.substr(blank + 1);
+            const bool number = value.size() >= 2 && (value[0] == '+' || value[0] == '-') &&
+                                value.find_first_not_of("0123456789%", 1) == std::string::npos;
+            if ((stat && number) || phrase == "No Defense power") out.insert(phrase);
+        }
+    }
+    return out;
+}
+
+TEST(ItemCatalog, EffectLinesNameWhatWearingTheItemChanges) {
+    std::map<std::string_view, const mg::CatalogEntry*> byName;
+    for (const mg::CatalogEntry& e : mg::ItemCatalog) byName[e.name] = &e;
+    int worn = 0;
+    for (const mg::ItemSlotRow& slot : mg::kItemSlotTable) {
+        SCOPED_TRACE(slot.name);
+        const auto entry = byName.find(slot.name);
+        ASSERT_NE(entry, byName.end());
+        const mg::ItemEffectRow* row = mg::FindItemEffect(slot.name);
+        ASSERT_NE(row, nullptr);
+        const mg::ItemChanges changes = mg::ChangesOf(*row);
+        std::multiset<std::string> expected;
+        for (int i = 0; i < changes.count; ++i) expected.insert(PhraseOf(changes.list[i]));
+        EXPECT_EQ(NumberPhrases(*entry->second), expected);
+        EXPECT_EQ(entry->second->typeLine == "*CURSED*", changes.cursed);
+        ++worn;
+    }
+    EXPECT_EQ(worn, mg::kItemCount);
 }
 
 }  // namespace
