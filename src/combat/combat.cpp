@@ -74,16 +74,14 @@ bool IsBossName(const std::string& name) {
 
 std::string PlayerNameOf(const GameRecord& rec) { return rec.playerName.str(); }
 
-// Reads the game record and the monster of the fight; on failure the refusal is in
-// lblWORDS and false comes back.
+}  // namespace
+
 bool ReadFight(Game& g, GameRecord& rec, MonsterRecord& m) {
     if (!ReadRecordOrRefuse(g, rec)) return false;
     if (ReadMonsterRecord(g, m)) return true;
     RefuseMonsterFile(g);
     return false;
 }
-
-}  // namespace
 
 void RefuseMonsterFile(Game& g) {
     g.lblWORDS.setCaption("The monster's file cannot be used, so nothing was done.");
@@ -246,25 +244,6 @@ void tmrDAMAGE_Timer(Game& g) {
     RefreshSkillButtons(g);
     g.lblMODE.setCaption("GOLD");
     g.tmrENEMY.setEnabled(true);
-}
-
-// For now the monster always misses; its attacks and the kill's rewards come with
-// the fight rules.
-void tmrENEMY_Timer(Game& g) {
-    g.tmrENEMY.setEnabled(false);
-    GameRecord rec;
-    MonsterRecord m;
-    if (!ReadFight(g, rec, m)) return;
-    g.lblMODE.setCaption("FIGHT");
-    if (g.lblIP.caption().compare(0, 3, "FOC") != 0) g.lblWALK(10).setEnabled(true);
-    else g.lblWALK(10).setVisible(false);
-    if (m.hp.num() <= 0) {
-        g.lblMODE.setCaption("GOLD");
-        return;
-    }
-    g.playSound("swish.wav");
-    g.lblWORDS.setCaption(m.name.str() + " tries to attack " + PlayerNameOf(rec) + ", but misses!");
-    g.tmrSTALL.setEnabled(true);
 }
 
 void tmrPLAYERHIT_Timer(Game& g) {

@@ -27,6 +27,9 @@ bool ReadMonsterRecord(Game& g, MonsterRecord& out);
 bool WriteMonsterRecord(Game& g, const MonsterRecord& m);
 // The refusal when "MFILE" cannot be read or written: a sentence and "badmove3.wav".
 void RefuseMonsterFile(Game& g);
+// Reads the game record and the monster of the fight; on failure the refusal is in
+// lblWORDS and false comes back.
+bool ReadFight(Game& g, GameRecord& rec, MonsterRecord& m);
 
 // The monster of a MonsterNumber (1 to 26, 97 to 100) as the encounter first writes it.
 MonsterRecord MonsterOfNumber(int number);
@@ -47,6 +50,8 @@ void lblSKILL_Click(Game& g, int index);
 void tmrDAMAGE_Timer(Game& g);
 void tmrENEMY_Timer(Game& g);
 void tmrPLAYERHIT_Timer(Game& g);
+// The player's hit picture over the portrait, for the moment tmrPLAYERHIT lasts.
+void ShowPlayerHit(Game& g, const GameRecord& rec);
 void tmrSTALL_Timer(Game& g);
 
 }  // namespace mg

@@ -1,6 +1,7 @@
 // A new game from the application, saving the game and loading it again.
 #include <string>
 
+#include "game/effects.h"
 #include "game/record.h"
 #include "shell/shell.h"
 #include "toolkit/text.h"
@@ -198,29 +199,7 @@ void LoadSavedGame(Game& g) {
     }
 
     // Timed effects of the save show again, so that they count down and end.
-    const std::string sex = r.sex.str();
-    const bool invisible = r.counters[InvisibleOn] == 1;
-    const bool mouse = r.counters[MouseFormOn] == 1;
-    if (r.counters[AttackBoostOn] == 1) {
-        g.lblPP.setCaption("Y");
-        g.lblPPcount.setCaption(tk::Str(r.counters[AttackBoostSteps]));
-    }
-    if (r.counters[DefenseBoostOn] == 1) {
-        g.lblGP.setCaption("Y");
-        g.lblGPcount.setCaption(tk::Str(r.counters[DefenseBoostSteps]));
-    }
-    if (invisible) {
-        g.lblIP.setCaption("Y");
-        g.lblIPcount.setCaption(tk::Str(r.counters[InvisibleSteps]));
-    }
-    if (mouse) {
-        g.lblRP.setCaption("Y");
-        g.lblRPcount.setCaption(tk::Str(r.counters[MouseFormSteps]));
-    }
-    if (invisible || mouse) {
-        g.showPicture(g.picINVIS, invisible && mouse ? "invisrat.bmp" : invisible ? sex + "invis.bmp" : "Ratform.bmp");
-        g.picINVIS.setVisible(true);
-    }
+    ShowTimedEffects(g, r);
 
     RefreshSkillButtons(g);
     g.lblWORDS.setCaption("We now continue the tale of " + r.playerName.str() + "...");
@@ -230,7 +209,7 @@ void LoadSavedGame(Game& g) {
     g.MM2.setPlayCount(1);
     g.lblROOM.setCaption("1000");
 
-    const std::string letter = sex.substr(0, 1);
+    const std::string letter = r.sex.str().substr(0, 1);
     // A save without a slot picture (only a hand-made one) gets the slot's default
     // picture instead of a file name that names no picture.
     auto orDefault = [](const RecordValue& v, const std::string& d) { return v.str().empty() ? d : v.str(); };

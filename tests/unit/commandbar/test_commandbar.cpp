@@ -259,10 +259,13 @@ TEST_F(CommandBar, ClosingTheEquipmentScreenInAFightForfeitsTheTurnAndHoldsRun) 
 
     platform.advance(g.form, 1999);
     EXPECT_EQ(Bar(), "00000000000");
+    Rolls({1, 50, 1});   // no violent blow, evasion 55 against the Goblin's 61, damage
     platform.advance(g.form, 1);   // the monster's turn
     EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
-    EXPECT_TRUE(g.tmrSTALL.enabled());
+    EXPECT_TRUE(g.tmrPLAYERHIT.enabled());
     EXPECT_EQ(Bar(), "00000000000");   // nor before the turn has come back
+    platform.advance(g.form, 100);
+    EXPECT_EQ(Bar(), "00000000000");
     platform.advance(g.form, 2000);
     EXPECT_EQ(g.lblWORDS.caption(), "Daxon's turn!");
     EXPECT_EQ(Bar(), kFight);
@@ -281,7 +284,8 @@ TEST_F(CommandBar, RunEndsTheFightOrPassesTheTurn) {
     EXPECT_EQ(g.lblMODE.caption(), "WAITING");
     EXPECT_EQ(Bar(), "00000000000");
     EXPECT_TRUE(g.tmrENEMY.enabled());
-    platform.advance(g.form, 4000);
+    Rolls({1, 50, 1});   // the Goblin hits
+    platform.advance(g.form, 4100);
     ASSERT_EQ(Bar(), kFight);
 
     Rolls({10});
