@@ -15,7 +15,13 @@ class ActionFixture : public testsupport::GameFixture {
 protected:
     void SetUp() override {
         NewGame();
-        hero = Record();
+        fresh = Record();
+        Reset();
+    }
+
+    // The hero and the monster of every test, before the test's own changes.
+    void Reset() {
+        hero = fresh;
         hero.level = 1;
         hero.hp = 30;
         hero.maxHp = 40;
@@ -37,6 +43,10 @@ protected:
         monster.armor = 0;
         monster.resist = 0;
         skills = {"Slash", "", "", "", "", "", "", ""};
+        right = body = head = left = "";
+        ip = rp = "N";
+        g.tmrDAMAGE.setEnabled(false);
+        g.tmrENEMY.setEnabled(false);
     }
 
     // Writes both files and puts the fight on the window in the given mode.
@@ -65,8 +75,8 @@ protected:
 
     // One click of lblSKILL(index) with exactly these rolls: a roll left over or one
     // missing fails the test. Returns the sizes of the dice asked for.
-    std::vector<int> Act(int index, std::initializer_list<int> rolls) {
-        platform.scripted().push(rolls);
+    std::vector<int> Act(int index, const std::vector<int>& rolls) {
+        for (int r : rolls) platform.scripted().push(r);
         mg::lblSKILL_Click(g, index);
         EXPECT_EQ(platform.scripted().left(), 0u) << "rolls scripted but not drawn";
         platform.scripted().clear();
@@ -87,7 +97,7 @@ protected:
         return tk::ValInt(w.substr(at + 5));
     }
 
-    mg::GameRecord hero;
+    mg::GameRecord fresh, hero;
     mg::MonsterRecord monster;
     std::vector<std::string> skills;
     std::string right, body, head, left;
