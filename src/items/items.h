@@ -1,5 +1,9 @@
-// The equipment screen and its character sheet and papers.
+// The equipment screen: the character sheet, wearing and taking off, and papers.
 #pragma once
+
+#include <string>
+
+#include "game/record.h"
 
 namespace mg {
 
@@ -8,6 +12,17 @@ class Game;
 // Fills the character sheet on picEQScreen from the game record, refreshes HP, SP and
 // gold in the status panel, disables the skill buttons and plays the page sound.
 void ShowCharacterSheet(Game& g);
+
+// After an item goes on or comes off: the level, the percentages, the four slots, the
+// maximum HP and SP, the two numbers beside the portrait, HP, SP and the Locks register.
+void RefreshEquipmentSheet(Game& g, const GameRecord& rec);
+
+// The carried items in lblEQ(25) to lblEQ(38), one under another without gaps.
+void ShowCarriedItems(Game& g, const GameRecord& rec);
+
+// Shows a paper or map from the backpack over the view (never in a fight); false
+// when the item is no paper or a fight is on.
+bool ShowPaper(Game& g, const std::string& item);
 
 // The handlers of the equipment screen's labels and the paper.
 void lblEQ_Click(Game& g, int index);
