@@ -1,10 +1,254 @@
-// Potions, Fix and Vanish. Filled in with the potions; until then the buttons do nothing.
+// Potions, Fix and Vanish: drinking the potion held in the left hand, mending the
+// first broken item of the backpack at the anvil, and turning invisible.
 #include "combat/potions.h"
+
+#include <array>
+
+#include "game/game.h"
+#include "game/record.h"
+#include "game/skillbuttons.h"
+#include "toolkit/text.h"
 
 namespace mg {
 
-void DrinkPotion(Game&) {}
-void FixBrokenItem(Game&) {}
-void VanishSkill(Game&) {}
+namespace {
+
+// What a drink puts over the portrait.
+enum class Overlay { None, Invisible, Mouse };
+
+// The four potions that start a timed effect. The effect starts only while its flag
+// is 0; its steps are (Level when counted) + Base + a roll of 1 to Roll (no roll when
+// 0); the boosts are added once, and the walking step takes them back when it ends.
+struct TimedPotion {
+    const char* Name;
+    GameCounter On, Steps;
+    bool PlusLevel;
+    int Base, Roll;
+    int Damage, Hit, Armor, Evade;
+    Overlay Shows;
+    const char* Sentence;
+};
+
+constexpr TimedPotion kTimedPotions[] = {
+    {"Purple Potion", AttackBoostOn, AttackBoostSteps, true, 19, 11, 4, 50, 0, 0, Overlay::None, "gained attack power!"},
+    {"Green Potion", InvisibleOn, InvisibleSteps, true, 14, 0, 0, 0, 0, 0, Overlay::Invisible,
+     " turns invisible for a short time!"},
+    {"Black Potion", MouseFormOn, MouseFormSteps, false, 25, 0, 0, 0, 0, 0, Overlay::Mouse, " turns into a mouse!"},
+    {"Gold Potion", DefenseBoostOn, DefenseBoostSteps, true, 19, 11, 0, 0, 4, 25, Overlay::None, "gained defense power!"},
+};
+
+constexpr const char* kNoEffect = "feels no further effect!";
+constexpr const char* kDrinkGap = "...                                    ";   // three full stops, 36 blanks
+
+// A broken item and what it can be mended into, each candidate as likely.
+struct FixRow {
+    const char* Broken;
+    std::array<const char*, 4> Repairs;
+    int Count;
+    int Exp;
+};
+
+constexpr FixRow kFixTable[] = {
+    {"Broken Mace", {"Mace", "Flail"}, 2, 10},
+    {"Broken Hammer", {"Hammer", "War Hammer", "Sand Hammer"}, 3, 10},
+    {"Broken Sword", {"Short Sword", "Long Sword", "Broad Sword", "Greatsword"}, 4, 10},
+    {"Broken Axe", {"Hatchet", "Battle Axe", "Tree Axe", "Copper Hatchet"}, 4, 10},
+    {"Broken Dagger", {"Dagger", "Copper Dagger"}, 2, 10},
+    {"Broken Rusty Helmet", {"Knight Helm"}, 1, 200},
+    {"Broken Rusty Armor", {"Knight Armor"}, 1, 500},
+    {"Broken Rusty Shield", {"Knight Shield"}, 1, 250},
+    {"Broken Rusty Sword", {"Knight Sword"}, 1, 1000},
+};
+
+constexpr int kFixCost = 20;
+constexpr int kVanishCost = 30;
+
+// A broken item can be mended only when the anvil knows it: anything else that
+// merely looks broken is not counted, and costs nothing.
+const FixRow* FixRowOf(const std::string& item) {
+    for (const FixRow& row : kFixTable)
+        if (item == row.Broken) return &row;
+    return nullptr;
+}
+
+// The word and count registers that mirror a timed effect's flag.
+struct EffectRegisters {
+    tk::Control& Word;
+    tk::Control& Count;
+};
+
+EffectRegisters RegistersOf(Game& g, GameCounter on) {
+    switch (on) {
+        case AttackBoostOn: return {g.lblPP, g.lblPPcount};
+        case DefenseBoostOn: return {g.lblGP, g.lblGPcount};
+        case InvisibleOn: return {g.lblIP, g.lblIPcount};
+        default: return {g.lblRP, g.lblRPcount};
+    }
+}
+
+std::int16_t Held(long long v) { return Hold16(RecordValue(v)); }
+
+// The portrait overlay of a new invisibility or mouse form; both at once show the
+// invisible mouse.
+void ShowOverlay(Game& g, Overlay shows, const RecordValue& sex) {
+    std::string picture;
+    if (shows == Overlay::Invisible) picture = g.lblRP.caption() == "Y" ? "invisrat.bmp" : sex.str() + "invis.bmp";
+    if (shows == Overlay::Mouse) picture = g.lblIP.caption() == "Y" ? "invisrat.bmp" : "Ratform.bmp";
+    g.picINVIS.setVisible(true);
+    g.showPicture(g.picINVIS, picture);
+}
+
+void ShowNumbers(Game& g, const GameRecord& rec) {
+    g.lblHP(0).setCaption(rec.hp.str());
+    g.lblMP(0).setCaption(rec.sp.str());
+    g.lbldamage(0).setCaption(tk::Str(rec.damageBonus.num() + rec.weaponDamage.num()));
+    g.lbldamage(1).setCaption(tk::Str(rec.bodyArmor.num() + rec.armorBonus.num() + rec.headArmor.num()));
+    g.lblEQ(23).setCaption(rec.exp.str());
+    g.lblEQ(24).setCaption(rec.nextLevelExp.str());
+}
+
+// Red and Blue: 55 to 75 points, never past the maximum.
+long long Restore(tk::Dice& dice, RecordValue& now, const RecordValue& max) {
+    long long amount = 54 + dice.roll(21);
+    if (now.num() + amount > max.num()) amount = max.num() - now.num();
+    now = RecordValue(now.num() + amount);
+    return amount;
+}
+
+}  // namespace
+
+void DrinkPotion(Game& g) {
+    GameRecord rec;
+    if (!ReadRecordOrRefuse(g, rec)) return;
+    std::string sentence = kNoEffect;
+    tk::Dice& dice = g.dice();
+    dice.reseed();
+    const std::string potion = g.lblEQ(11).caption();
+    rec.damageBonus = RecordValue(static_cast<long long>(Hold16(rec.damageBonus)));
+
+    // What the drink does to the window waits until the record holds it.
+    const TimedPotion* started = nullptr;
+    bool liftCurses = false;
+    if (potion == "Red Potion") sentence = "gained " + tk::Str(Restore(dice, rec.hp, rec.maxHp)) + " HP";
+    if (potion == "Blue Potion") sentence = "gained " + tk::Str(Restore(dice, rec.sp, rec.maxSp)) + " SP";
+    for (const TimedPotion& t : kTimedPotions) {
+        if (potion != t.Name || rec.counters[t.On] != 0) continue;
+        rec.counters[t.On] = 1;
+        rec.counters[t.Steps] = Held((t.PlusLevel ? rec.level.num() : 0) + t.Base + (t.Roll ? dice.roll(t.Roll) : 0));
+        rec.damageBonus = RecordValue(static_cast<long long>(Held(rec.damageBonus.num() + t.Damage)));
+        rec.hitPercent = RecordValue(rec.hitPercent.num() + t.Hit);
+        rec.armorBonus = RecordValue(rec.armorBonus.num() + t.Armor);
+        rec.evadePercent = RecordValue(rec.evadePercent.num() + t.Evade);
+        sentence = t.Sentence;
+        started = &t;
+    }
+    if (potion == "Azure Potion") {
+        rec.nextLevelExp = RecordValue(rec.nextLevelExp.num() / 2);
+        sentence = "has to work less hard to get to the next level!";
+    }
+    if (potion == "Brown Potion") {
+        rec.exp = RecordValue(rec.exp.num() + 1000);
+        sentence = "gained 1000 experience points!";
+    }
+    if (potion == "White Potion") {
+        liftCurses = true;
+        sentence = "can now remove cursed items!";
+    }
+    rec.skillButtonNames[1] = "Punch";
+    rec.leftHandItem = RecordValue("");
+    if (!WriteRecordOrRefuse(g, rec)) return;
+
+    if (started) {
+        EffectRegisters reg = RegistersOf(g, started->On);
+        reg.Count.setCaption(tk::Str(rec.counters[started->Steps]));
+        if (started->Shows != Overlay::None) ShowOverlay(g, started->Shows, rec.sex);
+        reg.Word.setCaption("Y");
+    }
+    if (liftCurses)
+        for (int i = 8; i <= 10; ++i) g.lblEQ(i).setEnabled(true);
+
+    const std::string name = g.lblNAME(0).caption();
+    g.lblWORDS.setCaption(name + " drinks the " + potion + kDrinkGap + name + " " + sentence);
+    g.lblSKILL(1).setCaption("Punch");
+    g.lblEQ(11).setCaption("");
+    // The empty hand also takes back its picture name, so that a save made now does
+    // not bring the potion's picture back with the next load.
+    g.lblEQ(11).setTag("rightarm.bmp");
+    g.showPicture(g.picSHIELD(0), "rightarm.bmp");
+    ShowNumbers(g, rec);
+    g.playSound("spellsound2.wav");
+
+    if (g.lblMODE.caption() == "FIGHT") {
+        g.lblMODE.setCaption("WAITING");
+        // A drink is a whole turn like any other action: the backpack stays shut until
+        // the turn comes back, so closing it cannot give the monster a second turn.
+        g.lblWALK(3).setEnabled(false);
+    }
+    RefreshSkillButtons(g);
+}
+
+void FixBrokenItem(Game& g) {
+    GameRecord rec;
+    if (!ReadRecordOrRefuse(g, rec)) return;
+    int brokenSlot = -1;
+    for (int i = 0; i < kBackpackSlots && brokenSlot < 0; ++i)
+        if (FixRowOf(rec.backpack[i])) brokenSlot = i;
+    if (brokenSlot < 0) {
+        g.playSound("Badmove3.wav");
+        g.lblWORDS.setCaption("You don't own any broken equipment that needs fixing!");
+        return;
+    }
+    if (rec.sp.num() < kFixCost) {
+        g.playSound("Badmove3.wav");
+        g.lblWORDS.setCaption("You don't have enough SP to fix anything! (20 needed)");
+        return;
+    }
+
+    rec.sp = RecordValue(rec.sp.num() - kFixCost);
+    tk::Dice& dice = g.dice();
+    dice.reseed();
+    const bool mended = dice.roll(100) <= 10 * rec.level.num();
+    // The skill points are spent whatever comes of the try.
+    if (!WriteRecordOrRefuse(g, rec)) return;
+    g.lblMP(0).setCaption(rec.sp.str());
+    const std::string name = rec.playerName.str();
+    if (!mended) {
+        g.lblWORDS.setCaption(name + " tried to fix the broken item, but failed this time.");
+        g.playSound("Badmove3.wav");
+        return;
+    }
+
+    const FixRow& row = *FixRowOf(rec.backpack[brokenSlot]);
+    const std::string repaired = row.Repairs[dice.roll(row.Count) - 1];
+    rec.exp = RecordValue(rec.exp.num() + row.Exp);
+    rec.backpack[brokenSlot] = repaired;
+    if (!WriteRecordOrRefuse(g, rec)) return;
+    g.lblWORDS.setCaption(name + " repaired the " + repaired + " (" + tk::Str(row.Exp) + " EXP)");
+    g.playSound("crushsound.wav");
+    g.lblEQ(23).setCaption(rec.exp.str());
+}
+
+void VanishSkill(Game& g) {
+    GameRecord rec;
+    if (!ReadRecordOrRefuse(g, rec)) return;
+    if (rec.counters[InvisibleOn] == 1) return;
+    if (rec.sp.num() < kVanishCost) {
+        g.playSound("badmove3.wav");
+        g.lblWORDS.setCaption("You don't have enough SP! (30 needed)");
+        return;
+    }
+
+    rec.sp = RecordValue(rec.sp.num() - kVanishCost);
+    rec.counters[InvisibleOn] = 1;
+    rec.counters[InvisibleSteps] = Held(rec.level.num() + 6);
+    if (!WriteRecordOrRefuse(g, rec)) return;
+
+    g.lblMP(0).setCaption(rec.sp.str());
+    g.lblIPcount.setCaption(tk::Str(rec.counters[InvisibleSteps]));
+    ShowOverlay(g, Overlay::Invisible, rec.sex);
+    g.lblIP.setCaption("Y");
+    g.playSound("badmove2.wav");
+    g.lblWORDS.setCaption(rec.playerName.str() + " vanishes for a short time!");
+}
 
 }  // namespace mg
