@@ -292,7 +292,6 @@ void tmrENEMY_Timer(Game& g) {
             if (g.lblEQ(r.slot).caption() == r.item) sp += 1 + dice.roll(r.die);
     if (sp > rec.maxSp.num()) sp = rec.maxSp.num();
     rec.sp = sp;
-    g.lblMP(0).setCaption(tk::Str(sp));
 
     if (damage < 1) damage = 1;
     if (failed) {
@@ -307,14 +306,16 @@ void tmrENEMY_Timer(Game& g) {
         g.playSound(blow.sound);
         hp -= damage;
     }
-    g.lblHP(0).setCaption(tk::Str(hp));
     if (hp < 1) {
-        rec.hp = 0;
+        g.lblMP(0).setCaption(tk::Str(sp));
         PlayerDies(g);
         return;
     }
     rec.hp = hp;
+    // The sheet shows the new numbers only once the record holds them.
     if (!WriteRecordOrRefuse(g, rec)) return;
+    g.lblMP(0).setCaption(tk::Str(sp));
+    g.lblHP(0).setCaption(tk::Str(hp));
 
     if (alive) {
         ShowPlayerHit(g, rec);

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/record.h"
 #include "toolkit/files.h"
+#include "../support/full_disk.h"
 
 namespace fs = std::filesystem;
 using mg::GameRecord;
@@ -131,18 +132,7 @@ std::string Slurp(const std::string& path) {
 
 void Put(const std::string& path, const std::string& bytes) { ASSERT_TRUE(tk::WriteFileAtomic(path, bytes)); }
 
-// Writes beyond a few bytes fail while this lives, as on a full disk.
-struct FullDisk {
-    rlimit old{};
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit l = old;
-        l.rlim_cur = 64;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old); }
-};
+using testsupport::FullDisk;
 
 TEST(RecordValueTest, EmptyNumberAndTextStayApart) {
     RecordValue empty, zero(0), emptyText(""), digits("12");
