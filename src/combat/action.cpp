@@ -50,21 +50,6 @@ constexpr MasteryTier kMasteryTiers[] = {
     {25, 5, 1, 0, 2},
 };
 
-// Int() of the old arithmetic: toward minus infinity.
-long long FloorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-
-// Int(Rnd x n + 1) for any whole n: a roll of 1 to n, 1 for 0, and 1 - n .. 0 for a
-// negative n. One roll is drawn in every case.
-long long RollUpTo(tk::Dice& dice, long long n) {
-    if (n > 0) return dice.roll(static_cast<int>(std::min<long long>(n, 2147483647)));
-    if (n == 0) return dice.roll(1);
-    return 1 - dice.roll(static_cast<int>(std::min<long long>(-n, 2147483647)));
-}
-
 const MasteryTier* TierOf(const GameRecord& rec) {
     // Without a weapon class there is no mastery to count, whatever entry 0 holds.
     const int index = rec.counters[WeaponClassIndex];

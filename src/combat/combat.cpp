@@ -2,6 +2,7 @@
 // between the player and the monster, and the player can run away.
 #include "combat/combat.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/game.h"
@@ -75,6 +76,18 @@ bool IsBossName(const std::string& name) {
 std::string PlayerNameOf(const GameRecord& rec) { return rec.playerName.str(); }
 
 }  // namespace
+
+long long FloorDiv(long long a, long long b) {
+    long long q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+long long RollUpTo(tk::Dice& dice, long long n) {
+    if (n > 0) return dice.roll(static_cast<int>(std::min<long long>(n, 2147483647)));
+    if (n == 0) return dice.roll(1);
+    return 1 - dice.roll(static_cast<int>(std::min<long long>(-n, 2147483647)));
+}
 
 bool ReadFight(Game& g, GameRecord& rec, MonsterRecord& m) {
     if (!ReadRecordOrRefuse(g, rec)) return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/record.h"
+#include "toolkit/dice.h"
 
 namespace mg {
 
@@ -44,6 +45,12 @@ Encounter StartEncounter(Game& g);
 
 // The RUN button: an escape roll against EvadePercent and Level; bosses cannot be fled.
 void RunAway(Game& g);
+
+// Int() of the old arithmetic: toward minus infinity.
+long long FloorDiv(long long a, long long b);
+// Int(Rnd x n + 1) for any whole n: a roll of 1 to n, 1 for 0, and 1 - n .. 0 for a
+// negative n. One roll is drawn in every case.
+long long RollUpTo(tk::Dice& dice, long long n);
 
 // The handlers of the skill buttons and of the fight timers.
 void lblSKILL_Click(Game& g, int index);

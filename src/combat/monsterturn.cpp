@@ -137,12 +137,6 @@ struct MonsterBlow {
     unsigned flags = 0;
 };
 
-// A roll of 1 to n; a range of nothing gives 1, as the integer part of Rnd x 0 + 1.
-long long RollUpTo(tk::Dice& dice, long long n) { return n >= 1 ? dice.roll(static_cast<int>(n)) : 1; }
-
-// The integer part (towards minus infinity) of a / b for b > 0.
-long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 // The monster's attack for this turn; it sets m.attack in the caller's copy only.
 MonsterBlow ChooseAttack(tk::Dice& dice, MonsterRecord& m) {
     MonsterBlow b;

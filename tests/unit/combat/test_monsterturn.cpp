@@ -126,7 +126,7 @@ TEST_F(MonsterTurn, EachAttackKindHasItsDamageVerbAndSound) {
         // 23 + 2 x 6
         {"", 13, {20, 1, 1, 3}, "Giant Spider spits poison at Ash for 20 points of damage!", "toxin.wav"},
         // A word with no row: no damage of its own, no verb, the least damage of all.
-        {"Steal", kOgre, {1, 1}, "Ogre  Ash for 1 point of damage!", "hitsound.wav"},
+        {"Steal", kOgre, {1, 1, 1}, "Ogre  Ash for 1 point of damage!", "hitsound.wav"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
@@ -418,7 +418,7 @@ TEST_F(MonsterTurn, TheGruesomeCorpseDrainsLifeUpTo255AndKeepsIt) {
     // A monster file that names the drain for another monster heals nothing and kills
     // nothing: the monster keeps its HP and fights on.
     Monster(kOgre, [](mg::MonsterRecord& m) { m.attack = "Drain Tap"; });
-    Turn({1, 1});
+    Turn({1, 1, 1});
     EXPECT_EQ(MonsterNow().hp, mg::RecordValue(40));
     EXPECT_EQ(Words(), "Ogre sucks the life from Ash for 1 point of damage!");
 }
