@@ -29,7 +29,8 @@ protected:
     }
     // A player's double-click on the steal list's row that reads goods.
     void TryToSteal(const std::string& goods = "Dagger") {
-        const int row = RowOf(g.lstSTEAL, goods);
+        const int row = FindRow(g.lstSTEAL, goods);
+        ASSERT_GE(row, 0) << goods;
         ASSERT_TRUE(hl::PressRow(g.form, "lstSTEAL", row));
         ASSERT_TRUE(hl::PressRow(g.form, "lstSTEAL", row));
     }
@@ -43,8 +44,8 @@ TEST_F(Stealing, ShopliftOpensTheStoresStealListBehindExit) {
     EXPECT_EQ(Sound(), "Squeak.wav");
     EXPECT_EQ(g.lblWORDS.caption(),
               "Daxon eyes the merchant and waits for a chance to take something from the store...");
-    ASSERT_TRUE(hl::PressRow(g.form, "lstSTEAL", RowOf(g.lstSTEAL, "Thief Hat")));
-    EXPECT_EQ(g.lblWORDS.caption(), "Daxon will attempt to steal: Thief Hat");
+    ASSERT_TRUE(hl::PressRow(g.form, "lstSTEAL", FindRow(g.lstSTEAL, "Fallen Souls")));
+    EXPECT_EQ(g.lblWORDS.caption(), "Daxon will attempt to steal: Fallen Souls");
 }
 
 TEST_F(Stealing, ShopliftOutsideTheThreeStoresDoesNothing) {
@@ -163,11 +164,11 @@ TEST_F(Stealing, TheStolenItemFillsTheLowestEmptyPlace) {
     for (int i = 0; i < 2; ++i) {
         if (!g.lstSTEAL.visible()) ASSERT_TRUE(Click("lblSKILL", 4));
         Rolls({1});
-        TryToSteal("Thief Hat");
+        TryToSteal("Fallen Souls");
     }
-    EXPECT_EQ(Record().backpack[1], "Thief Hat");
-    EXPECT_EQ(Record().backpack[3], "Thief Hat");   // the same goods can be taken again
-    EXPECT_EQ(g.lblWORDS.caption(), "Daxon stole the Thief Hat!");
+    EXPECT_EQ(Record().backpack[1], "Fallen Souls");
+    EXPECT_EQ(Record().backpack[3], "Fallen Souls");   // the same goods can be taken again
+    EXPECT_EQ(g.lblWORDS.caption(), "Daxon stole the Fallen Souls!");
     EXPECT_EQ(Sound(), "swish2.wav");
     EXPECT_EQ(g.lblEQ(23).caption(), Record().exp.str());
     EXPECT_EQ(g.lblEQ(24).caption(), Record().nextLevelExp.str());

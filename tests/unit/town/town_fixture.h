@@ -25,13 +25,18 @@ protected:
         ASSERT_TRUE(g.lstBUY.visible());
     }
 
+    // The row of a list that reads text, or -1.
+    static int FindRow(const tk::Control& list, const std::string& text) {
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.list(i) == text) return i;
+        return -1;
+    }
+
     // The row of a list that reads text; adds it when the list has none (the tests
     // name goods of their own).
     static int RowOf(tk::Control& list, const std::string& text) {
-        for (int i = 0; i < list.listCount(); ++i)
-            if (list.list(i) == text) return i;
-        list.addItem(text);
-        return list.listCount() - 1;
+        if (FindRow(list, text) < 0) list.addItem(text);
+        return FindRow(list, text);
     }
 
     // A double-click on an offer row that the offer panel has priced.
