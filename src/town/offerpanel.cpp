@@ -22,15 +22,15 @@ constexpr tk::Color kRefusalRed = 0x0000FF;
 // (what handing them in pays), the services keep the price they were given.
 struct HallRow {
     std::string_view name;
-    int fixedPrice;   // -1: none; "Training" is priced by the level
+    int fixedPrice;   // kNone, kByLevel or the price
 };
+constexpr int kNone = -1;
 constexpr int kByLevel = -2;
 constexpr HallRow kTrainingHallRows[] = {
-    {"Training", kByLevel}, {"Quest #1", 5},           {"Quest #2", 5},
-    {"Quest #3", 5},        {"Human Legbone", 5},      {"Human Armbone", 10},
-    {"Human Skull", 50},    {"Bug Hammer", 300},       {"Insectivorious", 2500},
-    {"Goblin King's Rod", 500}, {"Combat Skills", -1}, {"Shield Skills", -1},
-    {"Armor Skills", -1},
+    {"Training", kByLevel},      {"Quest #1", 5},         {"Quest #2", 5},           {"Quest #3", 5},
+    {"Human Legbone", 5},        {"Human Armbone", 10},   {"Human Skull", 50},       {"Bug Hammer", 300},
+    {"Insectivorious", 2500},    {"Goblin King's Rod", 500}, {"Combat Skills", kNone}, {"Shield Skills", kNone},
+    {"Armor Skills", kNone},
 };
 
 const HallRow* TrainingHallRow(std::string_view text) {

@@ -195,6 +195,42 @@ TEST_F(OfferPanel, AHeaderRowClearsTheCaptionsButKeepsThePanelAndThePrice) {
     EXPECT_EQ(g.lblUSE.caption(), "60 g");
 }
 
+struct ShopCase {
+    const char* room;
+    void (*build)(mg::Game&);
+};
+
+TEST_F(OfferPanel, EveryShopRowIsDescribedAndPricedAndEveryHeaderShowsNothing) {
+    mg::GameRecord r = Record();
+    r.counters[mg::CopperUnlocked] = 1;
+    r.counters[mg::IndigoUnlocked] = 1;
+    r.counters[mg::SpellcraftLevel] = 1;
+    r.counters[mg::ThiefSkillLevel] = 1;
+    WriteRecord(r);
+    const ShopCase shops[] = {{"2", mg::ShowGeneralStoreList}, {"13", mg::ShowInnList}, {"18", mg::ShowTrainingHallList},
+                              {"25", mg::ShowWizardShopList},  {"36", mg::ShowBlackMarketList}};
+    for (const ShopCase& shop : shops) {
+        g.lblROOM.setCaption(shop.room);
+        g.lblSELL.setCaption("N");
+        shop.build(g);
+        for (int i = 0; i < g.lstBUY.listCount(); ++i) {
+            const std::string row = g.lstBUY.list(i);
+            SCOPED_TRACE(std::string(shop.room) + " " + row);
+            g.lstBUY.setListIndex(i);
+            g.lstBUY.raiseClick();
+            if (row.starts_with("--")) {
+                EXPECT_EQ(g.lblwhat.caption(), "");
+                continue;
+            }
+            EXPECT_EQ(g.lblwhat.caption(), row);
+            EXPECT_NE(g.lblTYPE(0).caption(), "");
+            EXPECT_NE(g.lblTYPE(0).caption(), "I only accept quested items here.");
+            EXPECT_EQ(g.lblUSE.caption(), g.lblCOST.caption() + " g");
+            EXPECT_GT(std::stod(g.lblCOST.caption()), 0);
+        }
+    }
+}
+
 TEST_F(OfferPanel, TheDropListDoesNotOpenThePanel) {
     g.lblwhat.setCaption("before");
     g.lblCOST.setCaption("7");
