@@ -300,3 +300,32 @@ TEST_F(Action, ABlowThatLeavesTheMonsterAliveHandsItTheTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+class Replay : public ActionFixture {};
+
+TEST_F(Replay, AHealWhileTheKillWaitsToBePickedUpDoesNotPlayTheKillAgain) {
+    Place(100, "N");
+    skills[3] = "Heal";
+    hero.hp = 10;
+    Begin();
+    platform.scripted().fallback = std::make_unique<tk::ClockDice>(7);
+    platform.scripted().push({1, 100, 1, 100, 5});
+    ASSERT_TRUE(Click("lblSKILL", 0));
+    platform.advance(g.form, 100 + 2000);
+    ASSERT_EQ(g.lblMODE.caption().substr(0, 4), "GOLD");
+    const mg::GameRecord killed = Record();
+    EXPECT_EQ(killed.counters[mg::KillCount], hero.counters[mg::KillCount] + 1);
+
+    ASSERT_TRUE(Click("lblSKILL", 3));   // healing is offered while the loot lies there
+    EXPECT_FALSE(g.tmrDAMAGE.enabled());
+    EXPECT_GT(Record().hp.num(), killed.hp.num());
+    platform.advance(g.form, 10000);
+    const mg::GameRecord after = Record();
+    EXPECT_EQ(after.counters[mg::KillCount], killed.counters[mg::KillCount]);
+    EXPECT_EQ(after.exp, killed.exp);
+    EXPECT_EQ(g.lblMODE.caption().substr(0, 4), "GOLD");
+}
+
+}  // namespace
