@@ -1,64 +1,16 @@
 // Picking things up in the real window: the floor picture is clicked with the mouse.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <memory>
-#include <vector>
 
 #include "combat/combat.h"
-#include "e2e_util.h"
-#include "game/record.h"
+#include "play_fixture.h"
 #include "toolkit/text.h"
 #include "world/views.h"
 
 namespace {
 
-using e2e::Centre;
-using e2e::ClickAt;
-
-// The game on a directory of its own, so that its record files stay out of the build;
-// the pictures and sounds are the generated ones, linked in.
-struct PickupWindow : ::testing::Test {
-    e2e::TempDir tmp;
-    std::unique_ptr<sdlb::App> app;
-
-    void SetUp() override {
-        for (const auto& f : std::filesystem::directory_iterator(MG_GAME_DIR))
-            if (f.is_regular_file()) std::filesystem::create_symlink(f.path(), tmp.path + "/" + f.path().filename().string());
-        app = std::make_unique<sdlb::App>(tmp.path);
-        ASSERT_TRUE(app->ok());
-        app->step(0);
-        mg::Game& g = app->game();
-        Press(g.chkLIKE(4));
-        Press(g.chkLIKE(1));
-        g.Text1.setText("Daxon");
-        const std::int64_t start = app->platform().nowMs();
-        while (app->platform().nowMs() - start < 300) app->step(50);
-        Press(g.cmbCREATE(0));
-        ASSERT_EQ(g.lblMODE.caption(), "NO");
-    }
-
-    void Press(const tk::Control& c) {
-        const SDL_Point p = Centre(app->windowRect(c));
-        ClickAt(*app, p.x, p.y);
-    }
-
-    mg::GameRecord Record() {
-        mg::GameRecord r;
-        EXPECT_TRUE(mg::ReadGameRecord(tmp.path + "/gamefile", r));
-        return r;
-    }
-
-    // The pixels of the floor picture's place, as a player sees them.
-    std::vector<std::uint32_t> FloorPixels() {
-        app->render();
-        const SDL_Rect r = app->windowRect(app->game().picGETITEM);
-        std::vector<std::uint32_t> out;
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) out.push_back(app->pixel(x, y));
-        return out;
-    }
+struct PickupWindow : e2e::PlayWindow {
+    std::vector<std::uint32_t> FloorPixels() { return Pixels(app->game().picGETITEM); }
 };
 
 TEST_F(PickupWindow, TheForestGoldIsPickedUpByClickingItsPicture) {

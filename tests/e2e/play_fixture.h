@@ -1,0 +1,60 @@
+// A new game in the real window, on a directory of its own so that its record files
+// stay out of the build; the generated pictures and sounds are linked in.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "e2e_util.h"
+#include "game/record.h"
+
+namespace e2e {
+
+struct PlayWindow : ::testing::Test {
+    TempDir tmp;
+    std::unique_ptr<sdlb::App> app;
+
+    void SetUp() override {
+        for (const auto& f : std::filesystem::directory_iterator(MG_GAME_DIR))
+            if (f.is_regular_file()) std::filesystem::create_symlink(f.path(), tmp.path + "/" + f.path().filename().string());
+        app = std::make_unique<sdlb::App>(tmp.path);
+        ASSERT_TRUE(app->ok());
+        app->step(0);
+        mg::Game& g = app->game();
+        Press(g.chkLIKE(4));
+        Press(g.chkLIKE(1));
+        g.Text1.setText("Daxon");
+        const std::int64_t start = app->platform().nowMs();
+        while (app->platform().nowMs() - start < 300) app->step(50);
+        Press(g.cmbCREATE(0));
+        ASSERT_EQ(g.lblMODE.caption(), "NO");
+    }
+
+    // A click with the mouse in the middle of a control.
+    void Press(const tk::Control& c) {
+        const SDL_Point p = Centre(app->windowRect(c));
+        ClickAt(*app, p.x, p.y);
+    }
+
+    mg::GameRecord Record() {
+        mg::GameRecord r;
+        EXPECT_TRUE(mg::ReadGameRecord(tmp.path + "/gamefile", r));
+        return r;
+    }
+    void WriteRecord(const mg::GameRecord& r) { ASSERT_TRUE(mg::WriteGameRecord(tmp.path + "/gamefile", r)); }
+
+    // The pixels of a control's place, as a player sees them.
+    std::vector<std::uint32_t> Pixels(const tk::Control& c) {
+        app->render();
+        const SDL_Rect r = app->windowRect(c);
+        std::vector<std::uint32_t> out;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) out.push_back(app->pixel(x, y));
+        return out;
+    }
+};
+
+}  // namespace e2e
