@@ -181,6 +181,7 @@ void WearFromBackpack(Game& g, GameRecord& rec, int index) {
 void lblEQ_Click(Game& g, int index) {
     GameRecord rec;
     if (!ReadRecordOrRefuse(g, rec)) return;
+    rec.damageBonus = Hold16(rec.damageBonus);   // held, and so written, as a number
     const int carried = BackpackCount(rec);
     const std::string letter = rec.sex.str().substr(0, 1);
     for (int label : {kHead, kBody, kRightHand, kLeftHand})

@@ -40,7 +40,8 @@ TEST_P(EachPaper, ShowsItsPictureAndTextOutsideAFight) {
     SCOPED_TRACE(c.item);
     Open({"Red Potion", c.item, "Torch"});
     g.lblMODE.setCaption(c.mode);
-    const mg::GameRecord before = Record();
+    mg::GameRecord before = Record();
+    before.damageBonus = 0;   // the click's first write holds it as a number
     ASSERT_TRUE(ClickCarried(c.item));
     EXPECT_TRUE(g.picSCREEN2.visible());
     EXPECT_EQ(PictureFile(g.picSCREEN2), c.picture);
