@@ -46,7 +46,7 @@ Encounter StartEncounter(Game& g);
 // The RUN button: an escape roll against EvadePercent and Level; bosses cannot be fled.
 void RunAway(Game& g);
 
-// Int() of the old arithmetic: toward minus infinity.
+// Whole-number division rounding toward minus infinity, as Int() does.
 long long FloorDiv(long long a, long long b);
 // Int(Rnd x n + 1) for any whole n: a roll of 1 to n, 1 for 0, and 1 - n .. 0 for a
 // negative n. One roll is drawn in every case.
