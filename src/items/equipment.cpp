@@ -1,5 +1,6 @@
 // The equipment screen's click: taking an item off a body slot, wearing or holding a
 // backpack item, and the record rewritten after both.
+#include <cstdint>
 #include <string>
 
 #include "game/backpack.h"
