@@ -2,6 +2,7 @@
 // monster's bag and its loot.
 #include <filesystem>
 
+#include "../combat/fight_fixture.h"
 #include "../step/step_fixture.h"
 #include "combat/combat.h"
 #include "game/backpack.h"
@@ -364,6 +365,65 @@ TEST_F(Pickup, AClickThatFindsNothingToHandOverChangesNothingAndPlaysNothing) {
         EXPECT_EQ(g.lblWORDS.caption(), "Before the click.");
         EXPECT_EQ(g.lblMODE.caption(), c.mode);
         EXPECT_TRUE(g.picGETITEM.visible());
+    }
+}
+
+// The floor picture as a kill leaves it: the monster's last turn runs on its timers.
+class PickupAfterAKill : public fightsupport::FightFixture {
+protected:
+    void Kill(int lootRoll) {
+        Monster(4, [](mg::MonsterRecord& m) {   // a Shell Monster, struck dead
+            m.hp = 0;
+            m.gold = 12;
+        });
+        g.form.window().setCaption("Cave of Evil Level 1");
+        g.lblMODE.setCaption("FIGHT");
+        g.tmrDAMAGE.setEnabled(true);
+        platform.advance(g.form, 100);
+        platform.scripted().push({1, 1, 1, lootRoll});   // its dead turn, then the loot roll
+        platform.advance(g.form, 2000);
+        ASSERT_EQ(platform.scripted().left(), 0u);
+        ASSERT_TRUE(g.picGETITEM.visible());
+    }
+};
+
+struct KillCase {
+    int lootRoll;
+    const char* mode;
+    const char* item;   // "" for the bag
+};
+
+TEST_F(PickupAfterAKill, WhatTheKillLeavesIsWhatTheClickHandsOver) {
+    const KillCase cases[] = {
+        {69, "GOLD", ""},
+        {70, "GOLD1", "Travel Clothes"},
+        {86, "GOLD2", "Helmet"},
+        {95, "GOLD3", "Iron Shield"},
+    };
+    Player([](mg::GameRecord& r) {
+        for (std::string& item : r.backpack) item = "";
+    });
+    const mg::GameRecord start = Record();
+    for (const KillCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        WriteRecord(start);
+        Kill(c.lootRoll);
+        ASSERT_EQ(g.lblMODE.caption(), c.mode);
+        const mg::GameRecord before = Record();
+        if (!*c.item) platform.scripted().push(5);
+        platform.scripted().asked.clear();
+        ASSERT_TRUE(Click("picGETITEM"));
+        EXPECT_EQ(platform.scripted().left(), 0u);
+        EXPECT_FALSE(g.picGETITEM.visible());
+        EXPECT_EQ(g.lblMODE.caption(), "NO");
+        mg::GameRecord want = before;
+        if (*c.item) {
+            want.backpack[0] = c.item;
+        } else {
+            want.counters[mg::Gold] += 5;
+            EXPECT_EQ(platform.scripted().asked, std::vector<int>{12});
+        }
+        EXPECT_EQ(Record(), want);
     }
 }
 
