@@ -1,0 +1,90 @@
+// A whole fight in the real window, paced by its own timers: the Dragon comes, is
+// struck down with the mouse, and its gold is picked up from the floor.
+#include <filesystem>
+
+#include "play_fixture.h"
+#include "toolkit/text.h"
+#include "world/views.h"
+
+namespace {
+
+struct FightWindow : e2e::PlayWindow {
+    // Stands the player in a room of the first cave level, facing one way, with the
+    // room's view codes, as a walk there leaves them.
+    void StandIn(int room, const char* facing) {
+        mg::Game& g = app->game();
+        g.form.window().setCaption("Cave of Evil Level 1");
+        g.lblROOM.setCaption(tk::Str(room));
+        g.lblDIR.setCaption(facing);
+        const mg::ViewCodes v = mg::LookUpViewCodes(room);
+        g.lblN.setCaption(tk::Str(v.N));
+        g.lblS.setCaption(tk::Str(v.S));
+        g.lblE.setCaption(tk::Str(v.E));
+        g.lblW.setCaption(tk::Str(v.W));
+    }
+};
+
+std::string PictureOf(const tk::Control& c) { return std::filesystem::path(c.picturePath()).filename().string(); }
+
+TEST_F(FightWindow, TheDragonIsFoughtKilledAndItsGoldPickedUp) {
+    mg::Game& g = app->game();
+    // A hero who can face it: the Dragon's breath cannot kill him, and his blade fells
+    // it in two or three blows (200 + 1 to 200, less its armour of 6).
+    mg::GameRecord r = Record();
+    r.hp = 30000;
+    r.maxHp = 30000;
+    r.hitPercent = 300;
+    r.weaponDamage = 200;
+    r.damageBonus = 0;
+    r.skillButtonNames[0] = "Slash";
+    WriteRecord(r);
+    g.lblSKILL(0).setCaption("Slash");
+    const int goldBefore = r.counters[mg::Gold];
+
+    StandIn(139, "W");   // the Dragon's door ahead
+    Press(g.lblWALK(0));
+    ASSERT_EQ(g.lblWORDS.caption(), "Here comes a Dragon!");
+    ASSERT_EQ(PictureOf(g.picSCREEN), "Dragon.bmp");
+
+    // Strike whenever the turn is the player's, until the Dragon is dead.
+    const std::int64_t start = app->platform().nowMs();
+    bool sawItsTurn = false;
+    while (g.lblMODE.caption().rfind("GOLD", 0) != 0 && app->platform().nowMs() - start < 30000) {
+        if (g.lblSKILL(0).enabled() && g.lblMODE.caption() == "FIGHT" && !g.tmrDAMAGE.enabled()) {
+            Press(g.lblSKILL(0));
+        } else {
+            app->step(50);
+        }
+        sawItsTurn = sawItsTurn || g.lblMODE.caption() == "WAITING";
+    }
+    ASSERT_EQ(g.lblMODE.caption(), "GOLD");
+    EXPECT_TRUE(sawItsTurn);
+    EXPECT_LT(Record().hp.num(), 30000);   // the Dragon bit, clawed or breathed fire
+    const auto bare = Pixels(g.picGETITEM);
+    // The Dragon's last turn is played out, and the kill follows it.
+    while (g.tmrENEMY.enabled() && app->platform().nowMs() - start < 30000) app->step(50);
+    EXPECT_EQ(g.lblWORDS.caption(), "Dragon is killed!");
+    EXPECT_EQ(g.lblMODE.caption(), "GOLD");
+    EXPECT_EQ(PictureOf(g.picSCREEN), "202.bmp");
+    ASSERT_TRUE(g.picGETITEM.visible());
+    EXPECT_EQ(PictureOf(g.picGETITEM), "getgreygold.bmp");
+    EXPECT_NE(Pixels(g.picGETITEM), bare);   // the gold lies on the floor
+    EXPECT_EQ(Record().counters[mg::DragonKilled], 1);
+    EXPECT_EQ(Record().counters[mg::KillCount], 1);
+
+    Press(g.picGETITEM);
+    EXPECT_FALSE(g.picGETITEM.visible());
+    EXPECT_EQ(g.lblMODE.caption(), "NO");
+    const int gold = Record().counters[mg::Gold];
+    EXPECT_GE(gold, goldBefore + 1);
+    EXPECT_LE(gold, goldBefore + 1340);
+    EXPECT_EQ(g.lblWORDS.caption(), "Daxon got " + std::to_string(gold - goldBefore) + " gold pieces from the bag!");
+
+    // A beaten Dragon never comes again.
+    StandIn(139, "W");
+    Press(g.lblWALK(0));
+    EXPECT_EQ(g.lblMODE.caption(), "NO");
+    EXPECT_NE(g.lblWORDS.caption(), "Here comes a Dragon!");
+}
+
+}  // namespace
