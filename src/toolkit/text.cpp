@@ -53,17 +53,20 @@ static void PutUtf8(std::string& out, char32_t c) {
     }
 }
 
-std::string Cp1252ToUtf8(const std::string& s) {
+char32_t Cp1252CodePoint(char c) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if (b < 0x80 || b >= 0xA0) return b;
+    return kHigh[b - 0x80] ? kHigh[b - 0x80] : U'?';
+}
+
+std::string Cp1252ToUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    for (unsigned char c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0xA0) {
-            char32_t u = kHigh[c - 0x80];
-            PutUtf8(out, u ? u : U'?');
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out += c;
         } else {
-            PutUtf8(out, c);
+            PutUtf8(out, Cp1252CodePoint(c));
         }
     }
     return out;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tk {
 
@@ -20,7 +21,9 @@ long long IntFloor(double v);
 std::string Str(long long v);
 
 // The single-byte code page the record and captions use, to and from UTF-8.
-std::string Cp1252ToUtf8(const std::string& s);
+std::string Cp1252ToUtf8(std::string_view s);
+// The character a byte of that code page stands for ('?' where it has none).
+char32_t Cp1252CodePoint(char c);
 // Returns false when a character has no single-byte form.
 bool Utf8ToCp1252(const std::string& utf8, std::string& out);
 

@@ -5,6 +5,7 @@
 #include "backend/headless/headless.h"
 #include "backend/sdl/fonts.h"
 #include "backend/sdl/render.h"
+#include "backend/sdl/sdl_platform.h"
 #include "game/game.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
@@ -60,6 +61,76 @@ TEST_F(Text, AWordWiderThanTheLineIsBrokenAndLineBreaksAreKept) {
     EXPECT_EQ(sdlb::WrapText(font, "", 400), (std::vector<std::string>{""}));
 }
 
+// Only the lines a label shows are laid out, and they are exactly the lines the whole
+// caption wraps into: each fits, and the next character (within a word) or the next
+// word (after a blank) would not.
+TEST_F(Text, TheLinesOfALongCaptionAreThoseThatFitAndShow) {
+    ASSERT_NE(font, nullptr);
+    std::string words;
+    for (int k = 0; words.size() < 1'000'000; ++k) words += std::string(1 + k % 9, static_cast<char>('a' + k % 26)) + (k % 5 ? " " : "  ");
+    struct Case {
+        const char* what;
+        std::string caption;
+        int width;
+        size_t shown;
+    };
+    const Case cases[] = {
+        {"one word", std::string(1'000'000, 'M'), 97, 3},
+        {"words", words, 273, 9},
+        {"a long word after a short one", "Zed " + std::string(1'000'000, 'w'), 97, 3},
+        {"a word wider than the label between words", "ab " + std::string(300, 'W') + " cd ef", 60, 12},
+    };
+    for (const Case& c : cases) {
+        auto lines = sdlb::WrapText(font, c.caption, c.width, c.shown);
+        ASSERT_EQ(lines.size(), c.shown) << c.what;
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            ASSERT_EQ(c.caption.compare(at, line.size(), line), 0) << c.what << ": " << line;
+            at += line.size();
+            EXPECT_LE(width(line), c.width) << c.what << ": " << line;
+            if (c.caption[at] != ' ') {
+                EXPECT_GT(width(line + c.caption[at]), c.width) << c.what << ": " << line;
+                continue;
+            }
+            size_t word = c.caption.find_first_not_of(' ', at);
+            size_t end = c.caption.find(' ', word);
+            EXPECT_GT(width(c.caption.substr(at - line.size(), end - (at - line.size()))), c.width) << c.what;
+            at = word;
+        }
+    }
+}
+
+// A label shows the same whatever follows what it can show, down to its last line,
+// the one its bottom edge cuts in half.
+TEST(LongCaption, ALabelShowsTheSameWhateverFollowsWhatItCanShow) {
+    sdlb::App app{MG_GAME_DIR};
+    ASSERT_TRUE(app.ok());
+    tk::Control& words = app.game().lblWORDS;
+    sdlb::FontCache fonts;
+    const int skip = TTF_FontLineSkip(fonts.get(words.font()));
+    words.setHeight((4 + 6 * skip + skip / 2) * tk::kTwipsPerPixel);   // inside its border: six lines and a half
+    const SDL_Rect r = app.windowRect(words);
+    auto picture = [&](const std::string& caption) {
+        words.setCaption(caption);
+        app.render();
+        std::vector<std::uint32_t> px;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) px.push_back(app.pixel(x, y));
+        return px;
+    };
+    std::string name;
+    for (int k = 0; name.size() < 1'000'000; ++k) name += std::string(2 + k % 7, static_cast<char>('A' + k % 26)) + " ";
+    for (const std::string& caption : {std::string(1'000'000, 'M'), name}) {
+        const auto all = picture(caption);
+        EXPECT_EQ(all, picture(caption.substr(0, 3000)));
+        const std::uint32_t back = app.pixel(r.x + 2, r.y + 2 + 6 * skip);
+        int inked = 0;
+        for (int y = 2 + 6 * skip; y < r.h - 2; ++y)
+            for (int x = 2; x < r.w - 2; ++x) inked += all[static_cast<size_t>(y) * r.w + x] != back;
+        EXPECT_GT(inked, 20);
+    }
+}
+
 // A label one line tall was laid out for its caption to stand on one line; the free
 // faces must keep it there ("Evade", "Thief Skills:" are a pixel from the edge).
 TEST(Fonts, OneLineLabelsOfTheDesignKeepTheirCaptionOnOneLine) {
@@ -73,7 +144,7 @@ TEST(Fonts, OneLineLabelsOfTheDesignKeepTheirCaptionOnOneLine) {
         ASSERT_NE(font, nullptr);
         SDL_Rect inner = sdlb::InnerRect(*c);
         if (inner.h >= 2 * TTF_FontLineSkip(font) || c->width() <= 100) continue;   // registers are 100 wide
-        auto lines = sdlb::WrapText(font, tk::Cp1252ToUtf8(c->caption()), inner.w);
+        auto lines = sdlb::WrapText(font, c->caption(), inner.w);
         EXPECT_EQ(lines.size(), 1u) << c->name() << "(" << c->index() << ") \"" << c->caption() << "\" in " << inner.w
                                     << " px";
         ++checked;

@@ -28,61 +28,94 @@ bool HasInsetBorder(const tk::Control& c) {
     }
 }
 
-// The length in bytes of the UTF-8 character starting at s[i].
-size_t CharLen(const std::string& s, size_t i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    return std::min(n, s.size() - i);
+// The width of a stretch of a caption (the record's code page) in a font.
+int Width(TTF_Font* font, std::string_view caption) { return Canvas::textWidth(font, tk::Cp1252ToUtf8(caption)); }
+
+enum class Measured { TooWide, Fits, FitsAll };
+
+// The largest n for which the first n characters of something fit, given that what
+// does not fit only grows: from a guess it steps 1, 2, 4 ... up or down until it
+// crosses the edge, then halves the gap. A good guess costs two measurements, and it
+// never measures much more than fits, however long the text. fits(n) answers FitsAll
+// once n takes in the whole text.
+template <class Fits>
+size_t LargestFitting(size_t guess, Fits fits) {
+    size_t good = 0, bad = 0;   // fits(good) holds; fits(bad) does not
+    Measured m = fits(guess);
+    if (m == Measured::FitsAll) return guess;
+    if (m == Measured::Fits) {
+        good = guess;
+        for (size_t step = 1;; step *= 2) {
+            m = fits(good + step);
+            if (m == Measured::TooWide) {
+                bad = good + step;
+                break;
+            }
+            good += step;
+            if (m == Measured::FitsAll) return good;
+        }
+    } else {
+        bad = guess;
+        for (size_t step = 1; step < bad; step *= 2) {
+            if (fits(bad - step) != Measured::TooWide) {
+                good = bad - step;
+                break;
+            }
+            bad -= step;
+        }
+    }
+    while (bad - good > 1) {
+        size_t mid = good + (bad - good) / 2;
+        (fits(mid) == Measured::TooWide ? bad : good) = mid;
+    }
+    return good;
 }
 
-void WrapParagraph(TTF_Font* font, const std::string& para, int width, std::vector<std::string>& out) {
-    // Tokens alternate between words and runs of blanks.
-    std::vector<std::string> tokens;
-    for (size_t i = 0; i < para.size();) {
-        bool blank = para[i] == ' ';
-        size_t j = i;
-        while (j < para.size() && (para[j] == ' ') == blank) ++j;
-        tokens.push_back(para.substr(i, j - i));
-        i = j;
+// A guess at how many characters of s, from p onwards (or back from p), fit a width:
+// their advances added up, one glyph looked up at a time.
+size_t AdvanceGuess(TTF_Font* font, std::string_view s, size_t p, int width, bool backwards = false) {
+    size_t n = 0;
+    for (int x = 0; backwards ? n < p : p + n < s.size(); ++n) {
+        int advance = 0;
+        char c = s[backwards ? p - n - 1 : p + n];
+        if (TTF_GlyphMetrics32(font, tk::Cp1252CodePoint(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0) break;
+        x += advance;
+        if (x > width) break;
     }
-    std::string line, pendingBlanks;
-    bool hasWord = false;
-    auto fits = [&](const std::string& s) { return Canvas::textWidth(font, s) <= width; };
-    for (const std::string& tok : tokens) {
-        if (tok[0] == ' ') {
-            if (hasWord) {
-                pendingBlanks = tok;
-            } else {
-                line += tok;   // blanks that open the paragraph are kept
-            }
-            continue;
-        }
-        std::string candidate = line + pendingBlanks + tok;
-        if (hasWord && !fits(candidate)) {
-            // The blanks at the break are dropped; the word opens the next line.
-            out.push_back(line);
-            line.clear();
-            candidate = tok;
-        }
-        pendingBlanks.clear();
-        // A word wider than a whole line is broken where it must be.
-        while (!fits(candidate)) {
-            size_t keep = 0;
-            for (size_t i = 0; i < candidate.size();) {
-                size_t n = CharLen(candidate, i);
-                if (!fits(candidate.substr(0, i + n))) break;
-                i += n;
-                keep = i;
-            }
-            if (keep == 0) keep = CharLen(candidate, 0);
-            if (keep >= candidate.size()) break;
-            out.push_back(candidate.substr(0, keep));
-            candidate = candidate.substr(keep);
-        }
-        line = candidate;
-        hasWord = true;
-    }
-    out.push_back(line + pendingBlanks);
+    return n;
+}
+
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The stretch of s[from, to) that fits before a line break.
+std::string_view InParagraph(std::string_view s, size_t from, size_t n) {
+    std::string_view part = s.substr(from, n);
+    return part.substr(0, static_cast<size_t>(std::find_if(part.begin(), part.end(), IsLineBreak) - part.begin()));
+}
+
+// The longest stretch from p that fits the width, within its paragraph.
+struct Fit {
+    size_t end;      // where the stretch ends
+    bool paraEnd;    // the rest of the paragraph fits
+};
+Fit LongestFit(TTF_Font* font, std::string_view s, size_t p, int width) {
+    size_t n = LargestFitting(AdvanceGuess(font, s, p, width), [&](size_t n) {
+        std::string_view part = InParagraph(s, p, n);
+        if (Width(font, part) > width) return Measured::TooWide;
+        return part.size() < n || p + n >= s.size() ? Measured::FitsAll : Measured::Fits;
+    });
+    std::string_view part = InParagraph(s, p, n);
+    size_t end = p + part.size();
+    return {end, end == s.size() || IsLineBreak(s[end])};
+}
+
+bool EndsWord(std::string_view s, size_t e) {
+    return e > 0 && s[e - 1] != ' ' && (e == s.size() || s[e] == ' ' || IsLineBreak(s[e]));
+}
+
+size_t SkipBlanks(std::string_view s, size_t i) {
+    while (i < s.size() && s[i] == ' ') ++i;
+    return i;
 }
 
 // The bordered controls: a sunken edge when they have one, their back colour
@@ -144,17 +177,41 @@ int TopIndexForThumb(const tk::Control& list, const ScrollBar& sb, int thumbTop)
     return std::clamp(static_cast<int>(std::lround(f * sb.maxTop)), 0, sb.maxTop);
 }
 
-std::vector<std::string> WrapText(TTF_Font* font, const std::string& utf8, int width) {
+std::vector<std::string> WrapText(TTF_Font* font, std::string_view caption, int width, size_t maxLines) {
+    width = std::max(width, 0);
+    const std::string_view s = caption;
     std::vector<std::string> out;
-    std::string para;
-    for (size_t i = 0; i <= utf8.size(); ++i) {
-        if (i == utf8.size() || utf8[i] == '\n' || utf8[i] == '\r') {
-            WrapParagraph(font, para, width, out);
-            para.clear();
-            if (i < utf8.size() && utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
-            continue;
+    size_t p = 0;
+    while (out.size() < maxLines) {
+        const Fit fit = LongestFit(font, s, p, width);
+        size_t end = fit.end, next = fit.end;
+        bool paraEnd = fit.paraEnd;
+        if (!paraEnd) {
+            // Break after the last word that fits; the blanks at the break are dropped.
+            size_t e = fit.end;
+            while (e > p && !EndsWord(s, e)) --e;
+            if (e == p) {
+                next = SkipBlanks(s, p);
+                // A word wider than a whole line is broken where it must be.
+                if (next < s.size() && !IsLineBreak(s[next])) e = end = next = std::max(fit.end, p + 1);
+            }
+            if (e > p && EndsWord(s, e)) {
+                end = e;
+                next = SkipBlanks(s, e);
+            }
+            if (next == s.size() || IsLineBreak(s[next])) {
+                // Only blanks are left of the paragraph: they stay on its last line (they move
+                // a centred caption), a pixel's worth of them for each pixel of the label and a
+                // few more, so a long run of them costs no more than that.
+                end = std::min(next, end + static_cast<size_t>(width) + 64);
+                paraEnd = true;
+            }
         }
-        para += utf8[i];
+        out.push_back(tk::Cp1252ToUtf8(s.substr(p, end - p)));
+        p = next;
+        if (!paraEnd) continue;
+        if (p == s.size()) break;
+        p += (s[p] == '\r' && p + 1 < s.size() && s[p + 1] == '\n') ? 2 : 1;
     }
     return out;
 }
@@ -204,11 +261,13 @@ void Renderer::drawLabel(Canvas& cv, const tk::Control& c) {
     if (c.caption().empty()) return;
     TTF_Font* font = fonts_.get(c.font());
     if (!font) return;
-    int skip = TTF_FontLineSkip(font);
+    int skip = std::max(1, TTF_FontLineSkip(font));
     bool enabled = c.enabled();
     int y = inner.y;
-    for (const std::string& line : WrapText(font, tk::Cp1252ToUtf8(c.caption()), inner.w)) {
-        if (y >= inner.y + inner.h) break;
+    // Only the lines that start above the bottom edge are laid out: a caption costs
+    // what the label can show, however long it is.
+    size_t shown = inner.h > 0 ? static_cast<size_t>((inner.h + skip - 1) / skip) : 0;
+    for (const std::string& line : WrapText(font, c.caption(), inner.w, shown)) {
         int w = Canvas::textWidth(font, line);
         int x = inner.x;
         if (c.alignment() == tk::Align::Center) x = inner.x + (inner.w - w) / 2;
@@ -324,19 +383,36 @@ void Renderer::drawTextBox(Canvas& cv, const tk::Control& c) {
     InWell(cv, c, [&](const SDL_Rect& inner) {
         TTF_Font* font = fonts_.get(c.font());
         if (!font) return;
-        const std::string& bytes = c.caption();
-        int caret = std::clamp(c.caret(), 0, static_cast<int>(bytes.size()));
-        int caretX = Canvas::textWidth(font, tk::Cp1252ToUtf8(bytes.substr(0, static_cast<size_t>(caret))));
-        // The text slides left so that the caret stays in sight.
-        int scroll = std::max(0, caretX - (inner.w - 3));
-        int x = inner.x + 1 - scroll, y = inner.y + 1;
-        cv.text(font, tk::Cp1252ToUtf8(bytes), x, y, c.enabled() ? Rgb::Of(c.foreColor()) : sys::kGrayText);
+        const std::string_view bytes = c.caption();
+        const size_t caret = static_cast<size_t>(std::clamp(c.caret(), 0, static_cast<int>(bytes.size())));
+        // The text slides left so that the caret stays in sight, room pixels in. Only the
+        // stretch in sight is laid out, so a long name costs no more than the box shows.
+        const int room = std::max(0, inner.w - 3);
+        const std::string_view before = bytes.substr(0, caret);
+        size_t from = 0;   // the first character drawn, at x
+        int x = inner.x + 1, caretX = 0;
+        if (LongestFit(font, before, 0, room).paraEnd) {
+            caretX = Width(font, before);
+        } else {
+            size_t tail = LargestFitting(AdvanceGuess(font, before, caret, room, true), [&](size_t n) {
+                if (Width(font, before.substr(caret - std::min(n, caret))) > room) return Measured::TooWide;
+                return n >= caret ? Measured::FitsAll : Measured::Fits;
+            });
+            from = caret - std::min(caret, tail + 1);   // with the one cut by the left edge
+            caretX = room;
+            x += room - Width(font, before.substr(from));
+        }
+        // Up to the right edge, and the characters cut by it.
+        size_t to = std::min(bytes.size(), LongestFit(font, bytes, from, inner.x + inner.w - x).end + 2);
+        cv.text(font, tk::Cp1252ToUtf8(bytes.substr(from, to - from)), x, inner.y + 1,
+                c.enabled() ? Rgb::Of(c.foreColor()) : sys::kGrayText);
         // The caret shows while typing reaches the box.
         if (form_->focus() == &c && c.active()) {
             Rgb back = Rgb::Of(c.backColor());
             Rgb inv{static_cast<std::uint8_t>(255 - back.r), static_cast<std::uint8_t>(255 - back.g),
                     static_cast<std::uint8_t>(255 - back.b)};
-            cv.vline(x + caretX, y, y + Canvas::lineHeight(font) - 1, inv);
+            int cx = inner.x + 1 + caretX, y = inner.y + 1;
+            cv.vline(cx, y, y + Canvas::lineHeight(font) - 1, inv);
         }
     });
 }

@@ -2,7 +2,9 @@
 // to the pixel, the way the desktop draws each kind of control.
 #pragma once
 
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -41,9 +43,11 @@ struct ViewState {
     enum Part { None, Up, Down, PageUp, PageDown, Thumb } scrollPart = None;
 };
 
-// Lines of a caption broken at blanks to fit a width, as a label shows them.
-// Runs of blanks inside a line are kept; a word wider than the line is broken.
-std::vector<std::string> WrapText(TTF_Font* font, const std::string& utf8, int width);
+// Lines of a caption (the record's code page) broken at blanks to fit a width, as a
+// label shows them, in UTF-8; only the first maxLines are laid out. Runs of blanks
+// inside a line are kept; a word wider than the line is broken.
+std::vector<std::string> WrapText(TTF_Font* font, std::string_view caption, int width,
+                                  size_t maxLines = std::numeric_limits<size_t>::max());
 
 class Renderer {
 public:

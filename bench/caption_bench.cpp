@@ -1,0 +1,205 @@
+// What a caption costs to draw, short or a million characters long, and what a
+// million-character name costs a player: the name box, "Load Old" and the clicks after.
+//
+//   build/caption_bench [characters]   (1,000,000 unless given)
+//
+// Runs the real window under SDL's offscreen driver in a scratch copy of the game
+// directory. Prints one line per figure.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/headless/headless.h"
+#include "backend/sdl/sdl_platform.h"
+#include "game/record.h"
+#include "toolkit/text.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The median of a few timed runs, in milliseconds; at most `budget` seconds are spent.
+double Median(const std::function<void()>& run, int rounds, double budget = 20) {
+    std::vector<double> t;
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        Clock::time_point s = Clock::now();
+        run();
+        t.push_back(Ms(Clock::now() - s));
+        if (Ms(Clock::now() - start) > budget * 1000) break;
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+// A scratch game directory: every picture, sound and music file of the build,
+// linked; the record files are the benchmark's own.
+std::string ScratchDir() {
+    fs::path dir = fs::temp_directory_path() / ("mossgrave-caption-bench-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(MG_GAME_DIR)) {
+        std::string lower = tk::Lower(e.path().filename().string());
+        if (lower == "gamefile" || lower == "svgamefile" || lower == "mfile" || lower == "mossgrave") continue;
+        fs::create_symlink(e.path(), dir / e.path().filename());
+    }
+    return dir.string();
+}
+
+// A real press and release over the middle of a control, then one turn of the loop.
+void Press(sdlb::App& app, const tk::Control& c) {
+    SDL_Rect r = app.windowRect(c);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = app.windowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = r.x + r.w / 2;
+        e.button.y = r.y + r.h / 2;
+        SDL_PushEvent(&e);
+    }
+    app.step(0);
+}
+
+// Words of two to nine letters, as a name typed in earnest might run on.
+std::string ManyWords(size_t length) {
+    std::string s;
+    s.reserve(length);
+    for (unsigned k = 0; s.size() < length; ++k) {
+        s.append(2 + (k * 7) % 8, static_cast<char>('a' + k % 26));
+        s += ' ';
+    }
+    s.resize(length);
+    return s;
+}
+
+// One label drawn alone, as the window draws it: a window of its own, the label's size,
+// holding just a copy of the label, so that nothing else is timed. Milliseconds for a round of draws.
+class LabelAlone {
+public:
+    LabelAlone(const std::string& dir, const tk::Control& model)
+        : platform_(dir), form_(platform_), label_(form_.add(tk::Kind::Label, model.name(), -1, nullptr)),
+          renderer_(fonts_), canvas_(sdlb::Px(model.width()), sdlb::Px(model.height())) {
+        form_.window().move(0, 0, model.width(), model.height());
+        label_.move(0, 0, model.width(), model.height());
+        label_.setFont(model.font());
+        label_.setAlignment(model.alignment());
+        label_.setForeColor(model.foreColor());
+        label_.setBackColor(model.backColor());
+        label_.setTransparent(model.transparent());
+    }
+    double draw(const std::string& caption, int rounds = 100) {
+        label_.setCaption(caption);
+        return Median([&] {
+            for (int i = 0; i < rounds; ++i) renderer_.draw(canvas_, form_, {});
+        }, 25) / rounds;
+    }
+
+private:
+    hl::HeadlessPlatform platform_;
+    tk::Form form_;
+    tk::Control& label_;
+    sdlb::FontCache fonts_;
+    sdlb::Renderer renderer_;
+    sdlb::Canvas canvas_;
+};
+
+// "Load Old" of a saved game whose player has this name, then clicks that show the
+// name again; the times in milliseconds.
+struct Play {
+    double load = 0, click = 0;
+};
+Play LoadAndPlay(const std::string& dir, const mg::GameRecord& saved, const std::string& name) {
+    mg::GameRecord rec = saved;
+    rec.playerName = name;
+    mg::WriteGameRecord(dir + "/SVgamefile", rec);
+    auto app = std::make_unique<sdlb::App>(dir);
+    app->render();
+    mg::Game& g = app->game();
+    Play p;
+    Clock::time_point s = Clock::now();
+    Press(*app, g.cmbCREATE(1));
+    p.load = Ms(Clock::now() - s);
+    // Turning left four times comes back to the same place; each click redraws the window.
+    p.click = Median([&] { Press(*app, g.lblWALK(1)); }, 40);
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const size_t kLong = argc > 1 ? static_cast<size_t>(std::max(1, std::atoi(argv[1]))) : 1'000'000;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string dir = ScratchDir();
+    auto app = std::make_unique<sdlb::App>(dir);
+    if (!app->ok()) {
+        std::fprintf(stderr, "caption_bench: no window could be made\n");
+        return 1;
+    }
+    mg::Game& g = app->game();
+
+    // Labels: the message line (many lines, left) and the status name (one line, centred).
+    const std::string word(kLong, 'M'), words = ManyWords(kLong);
+    for (const tk::Control* model : {&g.lblWORDS, &g.lblNAME(0)}) {
+        LabelAlone label(dir, *model);
+        const double none = label.draw(""), shortMs = label.draw("Zed, you are getting tired.") - none;
+        const double wordMs = label.draw(word) - none, wordsMs = label.draw(words) - none;
+        const double fullMs = label.draw(ManyWords(400)) - none;
+        const char* name = model->name().c_str();
+        std::printf("%-8s short caption:                 %9.4f ms\n", name, shortMs);
+        std::printf("%-8s 400 characters in words:       %9.4f ms\n", name, fullMs);
+        std::printf("%-8s %7zu characters, one word:  %9.4f ms (%.1f times the short one)\n", name, kLong, wordMs,
+                    wordMs / shortMs);
+        std::printf("%-8s %7zu characters in words:   %9.4f ms (%.1f times the short one)\n", name, kLong, wordsMs,
+                    wordsMs / shortMs);
+    }
+
+    // The name box, its caret at the end (where typing leaves it) and at the start.
+    g.form.setFocus(&g.Text1);
+    g.Text1.setText("Zed");
+    g.Text1.setCaret(3);
+    const double boxShort = Median([&] { app->render(); }, 60);
+    g.Text1.setText(words);
+    g.Text1.setCaret(static_cast<int>(kLong));
+    const double boxEnd = Median([&] { app->render(); }, 60);
+    g.Text1.setCaret(0);
+    const double boxStart = Median([&] { app->render(); }, 60);
+    std::printf("Text1 \"Zed\", the whole window redrawn:  %9.3f ms\n", boxShort);
+    std::printf("Text1 %7zu characters, caret at end: %9.3f ms\n", kLong, boxEnd);
+    std::printf("Text1 %7zu characters, caret at 0:   %9.3f ms\n", kLong, boxStart);
+
+    // A saved game, made by the game itself.
+    g.Text1.setText("Bench");
+    Press(*app, g.chkLIKE(4));
+    Press(*app, g.chkLIKE(1));
+    Press(*app, g.cmbCREATE(0));
+    mg::GameRecord saved;
+    if (!mg::ReadGameRecord(dir + "/gamefile", saved)) {
+        std::fprintf(stderr, "caption_bench: the new game wrote no record\n");
+        return 1;
+    }
+    app.reset();
+    const Play plain = LoadAndPlay(dir, saved, "Zed");
+    std::printf("\"Load Old\", name \"Zed\":                      %9.3f ms, then %.3f ms a click\n", plain.load, plain.click);
+    for (const std::string* name : {&word, &words}) {
+        const Play huge = LoadAndPlay(dir, saved, *name);
+        std::printf("\"Load Old\", name of %7zu characters, %s: %9.3f ms, then %.3f ms a click\n", kLong,
+                    name == &word ? "one word" : "in words", huge.load, huge.click);
+    }
+    fs::remove_all(dir);
+    return 0;
+}
