@@ -5,7 +5,8 @@
 // Runs the real window under SDL's offscreen driver in a scratch copy of the game
 // directory, creates a character and walks a fixed route through the town and the
 // caves (the dice always roll 1, so no random fight interrupts it and every lock
-// opens; the bosses count as beaten). Prints one line per figure.
+// opens; the bosses count as beaten), then fights a Goblin that cannot die, blow by
+// blow. Prints one line per figure.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,7 +23,9 @@
 #include <vector>
 
 #include "backend/sdl/sdl_platform.h"
+#include "combat/combat.h"
 #include "game/record.h"
+#include "game/skillbuttons.h"
 #include "toolkit/text.h"
 
 namespace fs = std::filesystem;
@@ -185,6 +188,52 @@ int main(int argc, char** argv) {
         floor.push_back(Ms(Clock::now() - s));
     }
 
+    // A fight: the player's blow (a click on the first skill button) and the monster's
+    // turn (its timer's handler and the redrawn frame), round after round. Neither side
+    // can fall, and with every roll 1 each blow and each bite connects.
+    const std::string mfile = dir + "/MFILE";
+    mg::ReadGameRecord(gamefile, rec);
+    rec.hp = 2000000000;
+    rec.maxHp = 2000000000;
+    mg::WriteGameRecord(gamefile, rec);
+    mg::MonsterRecord goblin = mg::MonsterOfNumber(2);
+    goblin.hp = 2000000000;
+    mg::WriteMonsterRecord(g, goblin);
+    const int rounds = std::min(clicks, 1000);
+    // The floors are taken in the same rounds, so that both see the same disk: the
+    // blow reads both files and rewrites both; the turn reads both and rewrites the
+    // game record.
+    auto floorOf = [&](bool withMonster) {
+        Clock::time_point s = Clock::now();
+        mg::GameRecord r;
+        mg::MonsterRecord m;
+        mg::ReadGameRecord(gamefile, r);
+        mg::ReadMonsterRecord(g, m);
+        mg::WriteGameRecord(gamefile, r);
+        if (withMonster) mg::WriteMonsterRecord(g, m);
+        return Ms(Clock::now() - s);
+    };
+    std::vector<double> blow, turn, blowFloor, turnFloor;
+    for (int i = 0; i < rounds; ++i) {
+        g.lblMODE.setCaption("FIGHT");
+        mg::RefreshSkillButtons(g);
+        Clock::time_point s = Clock::now();
+        Press(*app, g.lblSKILL(0));
+        blow.push_back(Ms(Clock::now() - s));
+        g.tmrDAMAGE.setEnabled(false);
+        g.tmrENEMY.setEnabled(false);
+        blowFloor.push_back(floorOf(true));
+
+        s = Clock::now();
+        mg::tmrENEMY_Timer(g);
+        app->render();
+        turn.push_back(Ms(Clock::now() - s));
+        g.tmrPLAYERHIT.setEnabled(false);
+        g.tmrSTALL.setEnabled(false);
+        turnFloor.push_back(floorOf(false));
+    }
+    const bool fought = tk::ValInt(g.lblHP(0).caption()) < 2000000000;
+
     // Idle: the window open, no input, for ten seconds. With a display this is the
     // real game's own process; the offscreen driver cannot sleep in its event wait and
     // polls, so its figure is only an upper bound.
@@ -207,6 +256,15 @@ int main(int argc, char** argv) {
                 click50, click99, clicks, caveClicks, deepest);
     std::printf("record read and atomic rewrite alone:   median %.3f ms over %zu rounds\n", floor50, floor.size());
     std::printf("click / file floor:                     %.2f\n", floor50 > 0 ? click50 / floor50 : 0.0);
+    const double blow50 = Percentile(blow, 0.5), turn50 = Percentile(turn, 0.5);
+    const double blowFloor50 = Percentile(blowFloor, 0.5), turnFloor50 = Percentile(turnFloor, 0.5);
+    std::printf("player's blow (click to redrawn frame): median %.3f ms, p99 %.3f ms over %d rounds%s\n", blow50,
+                Percentile(blow, 0.99), rounds, fought ? "" : " (the monster never hit: not a fight)");
+    std::printf("its floor (both files read, rewritten): median %.3f ms\n", blowFloor50);
+    std::printf("blow / its floor:                       %.2f\n", blowFloor50 > 0 ? blow50 / blowFloor50 : 0.0);
+    std::printf("monster's turn (timer to redrawn frame): median %.3f ms, p99 %.3f ms\n", turn50, Percentile(turn, 0.99));
+    std::printf("its floor (both read, record rewritten): median %.3f ms\n", turnFloor50);
+    std::printf("turn / its floor:                       %.2f\n", turnFloor50 > 0 ? turn50 / turnFloor50 : 0.0);
     std::printf("start-up to the first drawn frame:      %.1f ms\n", startup);
     std::printf("peak resident memory:                   %.1f MB\n", ru.ru_maxrss / 1024.0);
     std::printf("CPU time idle over 10 s:                %.1f ms (%s)\n", idleCpu, idleHow);
