@@ -24,7 +24,7 @@ struct CatalogEntry {
 inline constexpr int kCatalogEntries = 217;
 
 // Every item and service a shop or a backpack list can show, keyed by the exact name
-// (the services' prices are 0 here: the lookup makes them from the character).
+// (the services priced from the character hold 0 here; the lookup fills them in).
 extern const std::array<CatalogEntry, kCatalogEntries> ItemCatalog;
 
 // What the lookup hands the offer panel, with the services filled in.

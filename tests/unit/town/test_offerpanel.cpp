@@ -72,6 +72,15 @@ TEST_F(OfferPanel, PricesFollowTheShopPriceLevel) {
         {95, "Dagger", "N", "60 g"},         {95, "Dagger", "Y", "1 g"},
         {96, "Dagger", "N", "10 g"},         {-11, "Dagger", "N", "10 g"},
         {32767, "Dagger", "Y", "5 g"},       {-32768, "Dagger", "N", "10 g"},
+        // The Dagger's small prices round neighbouring factors together; a dearer item
+        // tells every factor apart.
+        {-10, "Chain Mail", "N", "170 g"},   {-10, "Chain Mail", "Y", "255 g"},
+        {-5, "Chain Mail", "N", "226.666666666667 g"}, {-5, "Chain Mail", "Y", "212 g"},
+        {10, "Chain Mail", "N", "510 g"},    {10, "Chain Mail", "Y", "153 g"},
+        {30, "Chain Mail", "N", "612 g"},    {30, "Chain Mail", "Y", "136 g"},
+        {60, "Chain Mail", "N", "1020 g"},   {60, "Chain Mail", "Y", "102 g"},
+        {80, "Chain Mail", "N", "1428 g"},   {80, "Chain Mail", "Y", "85 g"},
+        {95, "Chain Mail", "N", "2040 g"},   {95, "Chain Mail", "Y", "51 g"},
     };
     for (const PriceCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.shopPriceLevel) + " " + c.row + " " + c.mode);

@@ -27,6 +27,11 @@ protected:
         return std::find(rows.begin(), rows.end(), text) != rows.end();
     }
 
+    static int Starting(const Rows& rows, const std::string& prefix) {
+        return static_cast<int>(std::count_if(rows.begin(), rows.end(),
+                                              [&](const std::string& r) { return r.starts_with(prefix); }));
+    }
+
     // The lengths of the rows made of hyphens only, in order.
     static std::vector<size_t> Separators(const Rows& rows) {
         std::vector<size_t> out;
@@ -55,6 +60,11 @@ TEST_F(ShopLists, TheGeneralStoreAddsCopperAndIndigoGoodsOnlyForAFlagOfExactlyOn
         EXPECT_EQ(steals.size(), size_t(c.steals));
         EXPECT_EQ(Has(offers, "Copper Armor"), c.copper == 1);
         EXPECT_EQ(Has(steals, "Indigo Shield"), c.indigo == 1);
+        // Each metal's goods follow its own flag: all seven copper and all five indigo.
+        for (const Rows* list : {&offers, &steals}) {
+            EXPECT_EQ(Starting(*list, "Copper "), c.copper == 1 ? 7 : 0);
+            EXPECT_EQ(Starting(*list, "Indigo "), c.indigo == 1 ? 5 : 0);
+        }
         EXPECT_EQ(offers.front(), "-- GENERAL STORE -----------");
         EXPECT_EQ(steals.front(), "-- GENERAL STORE -----------");
         EXPECT_EQ(offers.back(), "Black Hand Axe");
