@@ -5,6 +5,7 @@
 #include "game/backpack.h"
 #include "game/game.h"
 #include "game/record.h"
+#include "items/items.h"
 #include "toolkit/text.h"
 #include "town/services.h"
 #include "town/town.h"
@@ -98,12 +99,8 @@ void lstBUY_DblClick(Game& g) {
     // The window shows what the record holds, so it changes only once the record is
     // written.
     if (!WriteRecordOrRefuse(g, rec)) return;
-    ShowSheetNumbers(g, rec);
+    RefreshEquipmentSheet(g, rec);
     ShowSkillRankWords(g, rec);
-    if (rest) {
-        g.lblHP(0).setCaption(rec.hp.str());
-        g.lblMP(0).setCaption(rec.sp.str());
-    }
     if (removeCurse)
         for (int i = 8; i <= 11; ++i) g.lblEQ(i).setEnabled(true);
     if (skill || rest || removeCurse) {

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/record.h"
 #include "game/skillbuttons.h"
+#include "items/items.h"
 #include "toolkit/text.h"
 #include "town/catalog.h"
 #include "town/services.h"
@@ -62,10 +63,6 @@ int SelectedEntry(Game& g, GameRecord& rec, const char* mode) {
     const int entry = NthCarriedEntry(rec, g.lstBUY.listIndex());
     if (entry < 0 || rec.backpack[entry] != g.lstBUY.text()) return -1;
     return entry;
-}
-
-void ShowBackpackRows(Game& g, const GameRecord& rec) {
-    for (int i = 0; i < kBackpackSlots; ++i) g.lblEQ(25 + i).setCaption(rec.backpack[i]);
 }
 
 // Closes the list after the one item of this opening has changed hands.
@@ -129,7 +126,7 @@ void SellSelectedItem(Game& g) {
     if (!WriteRecordOrRefuse(g, rec)) return;
 
     g.lblGOLD.setCaption(tk::Str(rec.counters[Gold]));
-    ShowBackpackRows(g, rec);
+    ShowCarriedItems(g, rec);
     if (reward) {
         std::string message = reward->message;
         if (reward->afterName) message += rec.playerName.str() + reward->afterName;
@@ -179,7 +176,7 @@ void DropSelectedItem(Game& g) {
     if (!GiveMode(g)) g.lblCOST.setCaption("1");
     g.lblWORDS.setCaption(g.lblNAME(0).caption() + " dropped: " + item);
     g.lblWALK(8).setCaption("DROP");
-    ShowBackpackRows(g, rec);
+    ShowCarriedItems(g, rec);
     CloseBackpackList(g);
     for (int i = 0; i <= 7; ++i) g.lblWALK(i).setEnabled(true);
     g.lblWALK(9).setEnabled(true);

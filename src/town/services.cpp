@@ -18,23 +18,6 @@ void AddGold(GameRecord& rec, double amount, long long cap) {
     rec.counters[Gold] = static_cast<std::int16_t>(sum);
 }
 
-void ShowSheetNumbers(Game& g, const GameRecord& rec) {
-    g.lblEQ(3).setCaption(rec.level.str());
-    g.lblEQ(4).setCaption(rec.hitPercent.str() + "%");
-    g.lblEQ(5).setCaption(rec.evadePercent.str() + "%");
-    g.lblEQ(6).setCaption(rec.locksPercent.str() + "%");
-    g.lblEQ(7).setCaption(rec.resistPercent.str() + "%");
-    g.lblEQ(8).setCaption(rec.rightHandItem.str());
-    g.lblEQ(9).setCaption(rec.bodyItem.str());
-    g.lblEQ(10).setCaption(rec.headItem.str());
-    g.lblEQ(11).setCaption(rec.leftHandItem.str());
-    g.lblEQ(17).setCaption(rec.maxHp.str());
-    g.lblEQ(18).setCaption(rec.maxSp.str());
-    g.lbldamage(0).setCaption(tk::Str(rec.weaponDamage.num() + rec.damageBonus.num()));
-    g.lbldamage(1).setCaption(tk::Str(rec.bodyArmor.num() + rec.armorBonus.num() + rec.headArmor.num()));
-    g.lblSKL.setCaption(rec.locksPercent.str());
-}
-
 void ShowSkillRankWords(Game& g, const GameRecord& rec) {
     g.lblABLE(20).setCaption(SkillRankWord(rec.counters[CombatSkillLevel]));
     g.lblABLE(16).setCaption(SkillRankWord(rec.counters[ArmorSkillLevel]));

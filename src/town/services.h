@@ -1,5 +1,5 @@
 // What the town's services share: the price register, gold paid and taken, and the
-// numbers a purchase or a level shows on the equipment screen.
+// words of the skill levels.
 #pragma once
 
 #include "game/record.h"
@@ -14,10 +14,6 @@ double RegisterPrice(const Game& g);
 // Adds a signed amount of gold; the sum is rounded to a whole number, a half to the
 // even neighbour, then held at cap and within 16 bits.
 void AddGold(GameRecord& rec, double amount, long long cap = 32767);
-
-// The sheet's level, percentages, worn items, HP and SP limits and damage and defence
-// numbers, and the Locks register, in the sheet's own forms.
-void ShowSheetNumbers(Game& g, const GameRecord& rec);
 
 // The words of the five skill levels on the abilities screen.
 void ShowSkillRankWords(Game& g, const GameRecord& rec);

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/record.h"
 #include "game/skillbuttons.h"
+#include "items/items.h"
 #include "toolkit/text.h"
 #include "town/services.h"
 #include "town/town.h"
@@ -90,9 +91,7 @@ void TrainLevelUp(Game& g) {
 
     if (opened) g.lblABLE(opened->wordLabel).setCaption("DECENT");
     for (int i = 0; i < kSkillButtonCount; ++i) g.lblSKILL(i).setCaption(rec.skillButtonNames[i]);
-    ShowSheetNumbers(g, rec);
-    g.lblHP(0).setCaption(rec.hp.str());
-    g.lblMP(0).setCaption(rec.sp.str());
+    RefreshEquipmentSheet(g, rec);
     g.lblGOLD.setCaption(tk::Str(rec.counters[Gold]));
     g.lblEQ(0).setCaption(rec.playerName.str());
     g.lblEQ(1).setCaption(rec.sex.str());

@@ -1,46 +1,16 @@
 // The town's services in the real window: rows of the offer list and the steal list
 // are double-clicked with the mouse.
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 
-#include "e2e_util.h"
-#include "game/record.h"
+#include "play_fixture.h"
 #include "toolkit/text.h"
 #include "world/views.h"
 
 namespace {
 
-using e2e::Centre;
 using e2e::ClickAt;
 
-struct TownWindow : ::testing::Test {
-    e2e::TempDir tmp;
-    std::unique_ptr<sdlb::App> app;
-
-    void SetUp() override {
-        for (const auto& f : std::filesystem::directory_iterator(MG_GAME_DIR))
-            if (f.is_regular_file()) std::filesystem::create_symlink(f.path(), tmp.path + "/" + f.path().filename().string());
-        app = std::make_unique<sdlb::App>(tmp.path);
-        ASSERT_TRUE(app->ok());
-        app->step(0);
-        mg::Game& g = app->game();
-        Press(g.chkLIKE(5));   // Sneaky and Fast: the thief who learns Shoplift
-        Press(g.chkLIKE(2));
-        g.Text1.setText("Daxon");
-        const std::int64_t start = app->platform().nowMs();
-        while (app->platform().nowMs() - start < 300) app->step(50);
-        Press(g.cmbCREATE(0));
-        ASSERT_EQ(g.lblMODE.caption(), "NO");
-    }
-
-    void Press(const tk::Control& c) {
-        const SDL_Point p = Centre(app->windowRect(c));
-        ClickAt(*app, p.x, p.y);
-    }
-
+struct TownWindow : e2e::PlayWindow {
     // Scrolls the row into sight and presses it twice, as a player does.
     void DoubleClickRow(tk::Control& list, const std::string& text) {
         const auto& rows = list.rows();
@@ -68,25 +38,19 @@ struct TownWindow : ::testing::Test {
         g.lblW.setCaption(tk::Str(v.W));
         Press(g.lblWALK(0));
     }
-
-    mg::GameRecord Record() {
-        mg::GameRecord r;
-        EXPECT_TRUE(mg::ReadGameRecord(tmp.path + "/gamefile", r));
-        return r;
-    }
-    void Write(const mg::GameRecord& r) { ASSERT_TRUE(mg::WriteGameRecord(tmp.path + "/gamefile", r)); }
 };
 
 TEST_F(TownWindow, ACharacterBuysRestsTrainsHandsInSellsDropsAndSteals) {
     mg::Game& g = app->game();
     mg::GameRecord start = Record();
+    start.traitCode = "SF";   // the thief who learns Shoplift at level 4
     start.level = 3;
     start.exp = 400;
     start.nextLevelExp = 312;
     start.hp = 10;
     start.counters[mg::Gold] = 1000;
     start.backpack = {"Human Skull", "Red Potion"};
-    Write(start);
+    WriteRecord(start);
 
     WalkInto(1, "E");
     ASSERT_EQ(g.lblROOM.caption(), "2");
@@ -135,7 +99,7 @@ TEST_F(TownWindow, ACharacterBuysRestsTrainsHandsInSellsDropsAndSteals) {
     mg::GameRecord r = Record();
     r.level = 50;
     r.sp = 40;
-    Write(r);
+    WriteRecord(r);
     ASSERT_TRUE(g.lblSKILL(4).active());
     Press(g.lblSKILL(4));
     ASSERT_TRUE(g.lstSTEAL.visible());
