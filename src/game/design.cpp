@@ -228,7 +228,7 @@ std::vector<EqRow> EquipmentLabels() {
         {18, 3480, 600, 495, 255, "45", T975B, white, 0},
         {19, 2880, 360, 495, 255, "Mhp", T975B, green, 0},
         {20, 2880, 600, 495, 255, "Msp", T975B, green, 0},
-        {21, 50, 1800, 1575, 255, "Left Hand:", T975B, green, 0},
+        {21, 50, 1800, 1335, 255, "Left Hand:", T975B, green, 0},
         {39, 50, 1200, 1575, 255, "Right Hand:", T975B, green, 0},
         {40, 50, 2400, 1575, 255, "Body:", T975B, green, 0},
         {41, 50, 600, 1575, 255, "Head:", T975B, green, 0},

@@ -170,6 +170,10 @@ void WearFromBackpack(Game& g, GameRecord& rec, int index) {
     if (!cursed) g.playSound("squeak.wav");
 
     rec.backpack[entry].clear();
+    // Packing after a wear keeps only entries longer than two characters, as no item's
+    // name is shorter; a stray scrap in a hand-made record goes with it.
+    for (std::string& carried : rec.backpack)
+        if (carried.size() <= 2) carried.clear();
     PackBackpack(rec);
     ShowCarriedItems(g, rec);
     rec.skillButtonNames[0] = g.lblSKILL(0).caption();

@@ -325,7 +325,16 @@ TEST_F(Equipment, ABackpackRowActsOnTheItemItShows) {
     EXPECT_EQ(g.lblEQ(25).caption(), "Dagger");
     EXPECT_EQ(g.lblEQ(26).caption(), "Torch");
     EXPECT_EQ(g.lblEQ(27).caption(), "");
+}
 
+TEST_F(Equipment, PackingAfterAWearKeepsOnlyEntriesLongerThanTwoCharacters) {
+    Open({"ab", "Cap", "", "Orb", "x"});
+    ASSERT_TRUE(ClickCarried("Cap"));
+    const GameRecord r = Record();
+    EXPECT_EQ(r.backpack[0], "Orb");
+    for (int i = 1; i < 14; ++i) EXPECT_EQ(r.backpack[i], "") << i;
+    EXPECT_EQ(g.lblEQ(25).caption(), "Orb");
+    EXPECT_EQ(g.lblEQ(26).caption(), "");
 }
 
 TEST_F(Equipment, AnItemTakenOffFillsTheFirstGapAndTheRowsShowNone) {

@@ -112,6 +112,36 @@ TEST(ItemTables, WearingThenTakingOffEveryItemReturnsEveryField) {
         }
 }
 
+// From a record that already holds armour and damage of its own, taking an item off
+// returns what wearing raised and clears what wearing set; the Mage Robe's armour
+// comes off whole.
+TEST(ItemTables, TakingOffClearsWhatWearingSetAndLowersWhatItRaised) {
+    struct Case {
+        const char* item;
+        long long damage, body, head, bonus;   // after taking it off
+    };
+    const Case cases[] = {
+        {"Katana", 0, 3, 3, 3},          // Damage 10 sets
+        {"Black Armor", 3, 0, 3, 3},     // Body 18 sets
+        {"Silver Armor", 3, 3, 3, 3},    // Body +17 raises
+        {"Knight Armor", 3, 3, 3, 3},    // Body +10 raises
+        {"Mage Robe", 3, 0, 3, 3},       // Body +2, yet comes off whole
+        {"Black Crown", 3, 3, 0, 3},     // Head -5 sets
+        {"Skull Shield", 3, 3, 3, 3},    // Bonus +2 raises
+    };
+    for (const Case& c : cases) {
+        mg::GameRecord rec = ZeroRecord();
+        for (mg::RecordValue* v : {&rec.weaponDamage, &rec.bodyArmor, &rec.headArmor, &rec.armorBonus}) *v = 3;
+        const mg::ItemEffectRow& row = *mg::FindItemEffect(c.item);
+        mg::ApplyItemChanges(rec, row);
+        mg::UndoItemChanges(rec, row);
+        EXPECT_EQ(rec.weaponDamage.num(), c.damage) << c.item;
+        EXPECT_EQ(rec.bodyArmor.num(), c.body) << c.item;
+        EXPECT_EQ(rec.headArmor.num(), c.head) << c.item;
+        EXPECT_EQ(rec.armorBonus.num(), c.bonus) << c.item;
+    }
+}
+
 TEST(ItemTables, ChangesReadAsTheTableWritesThem) {
     struct Case {
         const char* item;
