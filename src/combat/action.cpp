@@ -37,17 +37,18 @@ constexpr StanceRow kStances[] = {
     {"Vow", Slot::IP, "V", " ", "spellsound.wav"},
 };
 
-// Mastery tiers of the held weapon's class: the to-hit reduction, the damage and
-// critical bonus, and the raise of the critical chance.
+// Mastery tiers of the held weapon's class (from .. to): the to-hit reduction, the
+// damage and critical bonus, and the raise of the critical chance. Only a mastery of
+// exactly 100 is the top tier.
 struct MasteryTier {
-    int from;
+    int from, to;
     int toHit, damage, critBonus, critChance;
 };
 constexpr MasteryTier kMasteryTiers[] = {
-    {100, 25, 10, 5, 20},
-    {75, 15, 5, 2, 13},
-    {50, 10, 3, 0, 6},
-    {25, 5, 1, 0, 2},
+    {25, 49, 5, 1, 0, 2},
+    {50, 74, 10, 3, 0, 6},
+    {75, 99, 15, 5, 2, 13},
+    {100, 100, 25, 10, 5, 20},
 };
 
 const MasteryTier* TierOf(const GameRecord& rec) {
@@ -55,7 +56,7 @@ const MasteryTier* TierOf(const GameRecord& rec) {
     const int index = rec.counters[WeaponClassIndex];
     if (index < DaggerMastery || index > BowMastery) return nullptr;
     for (const MasteryTier& t : kMasteryTiers)
-        if (rec.counters[index] >= t.from) return &t;
+        if (rec.counters[index] >= t.from && rec.counters[index] <= t.to) return &t;
     return nullptr;
 }
 

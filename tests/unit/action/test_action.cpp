@@ -97,6 +97,41 @@ TEST_F(Action, EachReductionOfTheToHitRollShiftsTheBoundary) {
     }
 }
 
+// A Pierce (3 x weapon 5) by a level 1 hero holding a sword: each mastery tier adds its
+// damage and raises the critical chance by its bonus and its raise together.
+struct TierCase {
+    int mastery;
+    int critRoll;
+    bool critical;
+    long long base;
+};
+
+const TierCase kTiers[] = {
+    {24, 1, false, 15},  {25, 2, true, 16},   {25, 3, false, 16},  {74, 6, true, 18},
+    {74, 7, false, 18},  {75, 15, true, 20},  {99, 16, false, 20}, {100, 25, true, 25},
+    {100, 26, false, 25},
+    {101, 1, false, 15},   // only exactly 100 is the top tier
+};
+
+TEST_F(Action, EachMasteryTierAddsItsDamageAndItsCriticalChance) {
+    for (const TierCase& c : kTiers) {
+        SCOPED_TRACE(std::to_string(c.mastery) + " rolling " + std::to_string(c.critRoll));
+        hero.counters[mg::WeaponClassIndex] = mg::SwordMastery;
+        hero.counters[mg::SwordMastery] = static_cast<std::int16_t>(c.mastery);
+        skills[2] = "Pierce";
+        monster.hp = 1000;
+        Begin();
+        const long long damage = c.base * (c.critical ? 4 : 2);
+        const int half = static_cast<int>(damage / 2);
+        EXPECT_EQ(Act(2, {1, c.critRoll, 1, 100, half}), (std::vector<int>{50, 100, 100, 100, half}));
+        EXPECT_EQ(g.lblWORDS.caption(), std::string("Daxon ") + (c.critical ? "violently hits" : "pierces") +
+                                            " Goblin for " + tk::Str(damage) + " points of damage!");
+        EXPECT_EQ(Record().counters[mg::SwordMastery], c.mastery);
+        g.tmrDAMAGE.setEnabled(false);
+        Reset();
+    }
+}
+
 TEST_F(Action, AMissCountsTheAttackCostsNoSpAndPassesTheTurn) {
     hero.counters[mg::AttackCount] = 3;
     hero.counters[mg::ConnectCount] = 2;
@@ -233,6 +268,22 @@ TEST_F(Action, SmashStrikesWithTheShieldAndWeakensTheMonster) {
     EXPECT_EQ(m.resist.num(), 5);
     EXPECT_EQ(m.hp.num(), 4);
     EXPECT_EQ(Record().sp.num(), 49);
+}
+
+TEST_F(Action, AHeadbuttLowersTheEvadeByFivePerLevelButNotBelowZero) {
+    for (const auto& [before, after] : {std::pair{12, 2}, std::pair{3, 0}}) {
+        SCOPED_TRACE(before);
+        hero.level = 2;
+        skills[1] = "Headbutt";
+        monster.evade = before;
+        monster.hp = 100;
+        Begin();
+        EXPECT_EQ(Act(1, {1, 100, 1, 2}), (std::vector<int>{50, 100, 100, 2}));
+        EXPECT_EQ(g.lblWORDS.caption(), "Daxon headbutts Goblin for 4 points of damage!");
+        EXPECT_EQ(Monster().evade.num(), after);
+        EXPECT_EQ(Monster().hp.num(), 96);
+        Reset();
+    }
 }
 
 TEST_F(Action, StealTakesTheMonstersGoldUpToTheCapAndDealsNoDamage) {
