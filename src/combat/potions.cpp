@@ -16,27 +16,45 @@ namespace {
 // What a drink puts over the portrait.
 enum class Overlay { None, Invisible, Mouse };
 
-// The four potions that start a timed effect. The effect starts only while its flag
-// is 0; its steps are (Level when counted) + Base + a roll of 1 to Roll (no roll when
-// 0); the boosts are added once, and the walking step takes them back when it ends.
-struct TimedPotion {
-    const char* Name;
+// A potion that starts a timed effect: only while its flag is 0; its steps are
+// (Level when counted) + Base + a roll of 1 to Roll (no roll when 0); the boosts are
+// added once, and the walking step takes them back when the effect ends.
+struct TimedStart {
     GameCounter On, Steps;
     bool PlusLevel;
     int Base, Roll;
     int Damage, Hit, Armor, Evade;
     Overlay Shows;
+};
+
+enum class PotionDoes { RestoreHp, RestoreSp, StartTimed, HalveNextLevelExp, GiveExp, LiftCurses };
+
+// One row per potion, tested in this order; a name matches at most one row. The two
+// restoring rows put the amount and " HP" or " SP" after their sentence.
+struct PotionEffect {
+    const char* Name;
+    PotionDoes Does;
     const char* Sentence;
+    TimedStart Timed{};
 };
 
-constexpr TimedPotion kTimedPotions[] = {
-    {"Purple Potion", AttackBoostOn, AttackBoostSteps, true, 19, 11, 4, 50, 0, 0, Overlay::None, "gained attack power!"},
-    {"Green Potion", InvisibleOn, InvisibleSteps, true, 14, 0, 0, 0, 0, 0, Overlay::Invisible,
-     " turns invisible for a short time!"},
-    {"Black Potion", MouseFormOn, MouseFormSteps, false, 25, 0, 0, 0, 0, 0, Overlay::Mouse, " turns into a mouse!"},
-    {"Gold Potion", DefenseBoostOn, DefenseBoostSteps, true, 19, 11, 0, 0, 4, 25, Overlay::None, "gained defense power!"},
+constexpr PotionEffect kPotionEffectTable[] = {
+    {"Red Potion", PotionDoes::RestoreHp, "gained "},
+    {"Blue Potion", PotionDoes::RestoreSp, "gained "},
+    {"Purple Potion", PotionDoes::StartTimed, "gained attack power!",
+     {AttackBoostOn, AttackBoostSteps, true, 19, 11, 4, 50, 0, 0, Overlay::None}},
+    {"Green Potion", PotionDoes::StartTimed, " turns invisible for a short time!",
+     {InvisibleOn, InvisibleSteps, true, 14, 0, 0, 0, 0, 0, Overlay::Invisible}},
+    {"Black Potion", PotionDoes::StartTimed, " turns into a mouse!",
+     {MouseFormOn, MouseFormSteps, false, 25, 0, 0, 0, 0, 0, Overlay::Mouse}},
+    {"Gold Potion", PotionDoes::StartTimed, "gained defense power!",
+     {DefenseBoostOn, DefenseBoostSteps, true, 19, 11, 0, 0, 4, 25, Overlay::None}},
+    {"Azure Potion", PotionDoes::HalveNextLevelExp, "has to work less hard to get to the next level!"},
+    {"Brown Potion", PotionDoes::GiveExp, "gained 1000 experience points!"},
+    {"White Potion", PotionDoes::LiftCurses, "can now remove cursed items!"},
 };
 
+constexpr int kBrownPotionExp = 1000;
 constexpr const char* kNoEffect = "feels no further effect!";
 constexpr const char* kDrinkGap = "...                                    ";   // three full stops, 36 blanks
 
@@ -126,33 +144,48 @@ void DrinkPotion(Game& g) {
     const std::string potion = g.lblEQ(11).caption();
     rec.damageBonus = RecordValue(static_cast<long long>(Hold16(rec.damageBonus)));
 
+    const PotionEffect* row = nullptr;
+    for (const PotionEffect& r : kPotionEffectTable)
+        if (potion == r.Name) row = &r;
+
     // What the drink does to the window waits until the record holds it.
-    const TimedPotion* started = nullptr;
+    const TimedStart* started = nullptr;
     bool liftCurses = false;
-    if (potion == "Red Potion") sentence = "gained " + tk::Str(Restore(dice, rec.hp, rec.maxHp)) + " HP";
-    if (potion == "Blue Potion") sentence = "gained " + tk::Str(Restore(dice, rec.sp, rec.maxSp)) + " SP";
-    for (const TimedPotion& t : kTimedPotions) {
-        if (potion != t.Name || rec.counters[t.On] != 0) continue;
-        rec.counters[t.On] = 1;
-        rec.counters[t.Steps] = Held((t.PlusLevel ? rec.level.num() : 0) + t.Base + (t.Roll ? dice.roll(t.Roll) : 0));
-        rec.damageBonus = RecordValue(static_cast<long long>(Held(rec.damageBonus.num() + t.Damage)));
-        rec.hitPercent = RecordValue(rec.hitPercent.num() + t.Hit);
-        rec.armorBonus = RecordValue(rec.armorBonus.num() + t.Armor);
-        rec.evadePercent = RecordValue(rec.evadePercent.num() + t.Evade);
-        sentence = t.Sentence;
-        started = &t;
-    }
-    if (potion == "Azure Potion") {
-        rec.nextLevelExp = RecordValue(rec.nextLevelExp.num() / 2);
-        sentence = "has to work less hard to get to the next level!";
-    }
-    if (potion == "Brown Potion") {
-        rec.exp = RecordValue(rec.exp.num() + 1000);
-        sentence = "gained 1000 experience points!";
-    }
-    if (potion == "White Potion") {
-        liftCurses = true;
-        sentence = "can now remove cursed items!";
+    if (row) {
+        switch (row->Does) {
+            case PotionDoes::RestoreHp:
+                sentence = row->Sentence + tk::Str(Restore(dice, rec.hp, rec.maxHp)) + " HP";
+                break;
+            case PotionDoes::RestoreSp:
+                sentence = row->Sentence + tk::Str(Restore(dice, rec.sp, rec.maxSp)) + " SP";
+                break;
+            case PotionDoes::StartTimed: {
+                const TimedStart& t = row->Timed;
+                if (rec.counters[t.On] != 0) break;
+                rec.counters[t.On] = 1;
+                rec.counters[t.Steps] =
+                    Held((t.PlusLevel ? rec.level.num() : 0) + t.Base + (t.Roll ? dice.roll(t.Roll) : 0));
+                rec.damageBonus = RecordValue(static_cast<long long>(Held(rec.damageBonus.num() + t.Damage)));
+                rec.hitPercent = RecordValue(rec.hitPercent.num() + t.Hit);
+                rec.armorBonus = RecordValue(rec.armorBonus.num() + t.Armor);
+                rec.evadePercent = RecordValue(rec.evadePercent.num() + t.Evade);
+                sentence = row->Sentence;
+                started = &t;
+                break;
+            }
+            case PotionDoes::HalveNextLevelExp:
+                rec.nextLevelExp = RecordValue(rec.nextLevelExp.num() / 2);
+                sentence = row->Sentence;
+                break;
+            case PotionDoes::GiveExp:
+                rec.exp = RecordValue(rec.exp.num() + kBrownPotionExp);
+                sentence = row->Sentence;
+                break;
+            case PotionDoes::LiftCurses:
+                liftCurses = true;
+                sentence = row->Sentence;
+                break;
+        }
     }
     rec.skillButtonNames[1] = "Punch";
     rec.leftHandItem = RecordValue("");
@@ -171,8 +204,7 @@ void DrinkPotion(Game& g) {
     g.lblWORDS.setCaption(name + " drinks the " + potion + kDrinkGap + name + " " + sentence);
     g.lblSKILL(1).setCaption("Punch");
     g.lblEQ(11).setCaption("");
-    // The empty hand also takes back its picture name, so that a save made now does
-    // not bring the potion's picture back with the next load.
+    // The empty hand takes back the bare arm's picture name, as taking an item off does.
     g.lblEQ(11).setTag("rightarm.bmp");
     g.showPicture(g.picSHIELD(0), "rightarm.bmp");
     ShowNumbers(g, rec);
