@@ -206,6 +206,7 @@ struct ForestCase {
     const char* caption;
     int gold;
     int after;
+    int carried = 0;   // gold needs no place in the backpack
 };
 
 TEST_F(Pickup, TheForestGoldIsThirtyPiecesWithOrWithoutACompassMarkAndNeedsNoMonster) {
@@ -214,6 +215,7 @@ TEST_F(Pickup, TheForestGoldIsThirtyPiecesWithOrWithoutACompassMarkAndNeedsNoMon
         {"(W) Forest Path", 0, 30},
         {"(N) Forest Path", 29990, 30000},   // the message still tells the full find
         {"Forest Path", 30000, 30000},
+        {"Forest Path", 100, 130, 14},
     };
     ASSERT_FALSE(std::filesystem::exists(dir.file("MFILE")));
     for (const ForestCase& c : cases) {
@@ -221,6 +223,7 @@ TEST_F(Pickup, TheForestGoldIsThirtyPiecesWithOrWithoutACompassMarkAndNeedsNoMon
         Edit([&](mg::GameRecord& r) {
             r.counters[mg::Gold] = c.gold;
             r.counters[mg::ForestGoldTaken] = 0;
+            Pack(r, c.carried);
         });
         mg::GameRecord want = Record();
         Offer(1001, c.caption, "NO");
@@ -244,6 +247,7 @@ struct BagCase {
     int rolled;
     int gold, after;
     int asked;
+    int carried = 0;   // gold needs no place in the backpack
 };
 
 TEST_F(Pickup, ABagHoldsOneToTheMonstersGoldAndGoldStopsAtThirtyThousand) {
@@ -253,11 +257,15 @@ TEST_F(Pickup, ABagHoldsOneToTheMonstersGoldAndGoldStopsAtThirtyThousand) {
         {0, 1, 100, 101, 1},   // stolen in the fight: one piece is left
         {2680, 2500, 29000, 30000, 2680},
         {2680, 1, 30000, 30000, 2680},
+        {40, 17, 100, 117, 40, 14},
     };
     for (const BagCase& c : cases) {
         SCOPED_TRACE(c.monsterGold);
         Monster("Dragon", c.monsterGold);
-        Edit([&](mg::GameRecord& r) { r.counters[mg::Gold] = c.gold; });
+        Edit([&](mg::GameRecord& r) {
+            r.counters[mg::Gold] = c.gold;
+            Pack(r, c.carried);
+        });
         mg::GameRecord want = Record();
         Offer(139, "Cave of Evil Level 1", "GOLD");
         platform.scripted().push(c.rolled);
