@@ -2,25 +2,16 @@
 // struck down with the mouse, and its gold is picked up from the floor.
 #include <filesystem>
 
+#include "../unit/support/place.h"
 #include "play_fixture.h"
-#include "toolkit/text.h"
-#include "world/views.h"
 
 namespace {
 
 struct FightWindow : e2e::PlayWindow {
-    // Stands the player in a room of the first cave level, facing one way, with the
-    // room's view codes, as a walk there leaves them.
+    // Stands the player in a room of the first cave level, as a walk there leaves it.
     void StandIn(int room, const char* facing) {
-        mg::Game& g = app->game();
-        g.form.window().setCaption("Cave of Evil Level 1");
-        g.lblROOM.setCaption(tk::Str(room));
-        g.lblDIR.setCaption(facing);
-        const mg::ViewCodes v = mg::LookUpViewCodes(room);
-        g.lblN.setCaption(tk::Str(v.N));
-        g.lblS.setCaption(tk::Str(v.S));
-        g.lblE.setCaption(tk::Str(v.E));
-        g.lblW.setCaption(tk::Str(v.W));
+        app->game().form.window().setCaption("Cave of Evil Level 1");
+        testsupport::StandIn(app->game(), room, facing);
     }
 };
 

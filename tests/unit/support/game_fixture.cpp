@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "toolkit/text.h"
-#include "world/views.h"
+#include "place.h"
 
 namespace testsupport {
 
@@ -48,14 +48,6 @@ void GameFixture::WriteRecord(const mg::GameRecord& r, const std::string& file) 
     ASSERT_TRUE(res) << res.reason;
 }
 
-void GameFixture::Place(int room, const std::string& facing) {
-    g.lblROOM.setCaption(tk::Str(room));
-    g.lblDIR.setCaption(facing);
-    const mg::ViewCodes v = mg::LookUpViewCodes(room);
-    g.lblN.setCaption(tk::Str(v.N));
-    g.lblS.setCaption(tk::Str(v.S));
-    g.lblE.setCaption(tk::Str(v.E));
-    g.lblW.setCaption(tk::Str(v.W));
-}
+void GameFixture::Place(int room, const std::string& facing) { StandIn(g, room, facing); }
 
 }  // namespace testsupport
