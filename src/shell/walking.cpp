@@ -37,29 +37,6 @@ constexpr AreaRule kAreaRules[] = {
     {233, 235, "Squasher Bunker"},
 };
 
-constexpr DoorSign kDoorSigns[] = {
-    {1, "N", "Castle Exit", 1240},
-    {171, "S", "Door #1", 1240},
-    {172, "S", "Door #2", 1240},
-    {173, "S", "Door #3", 1240},
-    {1, "E", "General Store", 1240},
-    {12, "S", "Inn", 1240},
-    {17, "N", "Training", 1240},
-    {24, "S", "Wizard's Shop", 1240},
-    {35, "S", "Keep Out", 1200},
-    {34, "E", "Keep the Secret", 1240},
-    {38, "N", "Home Squeak Home", 1150},
-    {86, "E", "Exit", 1240},
-    {29, "S", "Anvil Room", 1200},
-    {187, "N", "<- To lower levels        Squasher Fort ->", 1250},
-    {136, "E", "Danger!", 1400},
-    {206, "S", "Storage Vaults", 1200},
-    {207, "E", "Rare Metals", 1200},
-    {208, "E", "DO NOT OPEN", 1200},
-    {230, "E", "Commander", 1400},
-    {222, "N", "For flying bugs..", 1200},
-};
-
 // A greeting: the text before the name, whether the name follows, the text after it.
 // Facing "" is room 22's sword greeting, shown in every facing while the sword lies there.
 struct Greeting {
@@ -159,12 +136,6 @@ std::string AreaName(long long room) {
     for (const AreaRule& r : kAreaRules)
         if (r.low <= room && room <= r.high) area = r.name;
     return area;
-}
-
-const DoorSign* FindDoorSign(long long room, const std::string& facing) {
-    for (const DoorSign& s : kDoorSigns)
-        if (s.Room == room && facing == s.Facing) return &s;
-    return nullptr;
 }
 
 std::optional<std::string> RoomGreeting(long long room, const std::string& facing, const std::string& name,

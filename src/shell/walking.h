@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "world/signs.h"
 
 namespace mg {
 
@@ -18,15 +19,6 @@ std::string TurnTable(const std::string& facing, int clickIndex);
 
 // The area name of a room by the last matching rule; "" when no rule matches.
 std::string AreaName(long long room);
-
-// The sign over the view of a room seen in one facing.
-struct DoorSign {
-    int Room;
-    const char* Facing;
-    const char* Text;
-    int Left;   // twips inside picSCREEN
-};
-const DoorSign* FindDoorSign(long long room, const std::string& facing);
 
 // The greeting of a room seen in one facing, with the character's name put in;
 // itemShown tells whether the floor picture picGETITEM is up (room 22's sword).

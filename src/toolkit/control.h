@@ -24,6 +24,11 @@ constexpr std::uint8_t BlueOf(Color c) { return (c >> 16) & 0xFF; }
 
 // All positions and sizes are twips; 15 twips make one pixel.
 constexpr int kTwipsPerPixel = 15;
+// Twips to whole pixels, rounded to the nearest pixel: a pixel's twips are its centre.
+constexpr int PixelsOf(int twips) {
+    const int t = twips + 7;
+    return t >= 0 ? t / kTwipsPerPixel : -((-t + kTwipsPerPixel - 1) / kTwipsPerPixel);
+}
 
 struct Font {
     std::string face = "MS Sans Serif";

@@ -9,9 +9,17 @@ namespace {
 
 constexpr float kHalf = kCell / 2;
 constexpr float kDoorW = 1.9f, kDoorH = 2.55f, kRecess = 0.22f;
-// The door ahead stands a little right of the middle, under the place where
-// the window writes a door's sign.
+// A door ahead with no sign stands a little right of the middle.
 constexpr float kAheadDoorShift = 0.2f;
+constexpr float kBoardDepth = 0.04f;
+
+// A board whose face, at depth z, covers a box of the picture's pixels exactly.
+Box BoardOver(const PixelBox& px, float z, int mat) {
+    const Camera cam = RoomCamera();
+    const float k = (z - cam.pos.z) / cam.focal;   // world units per pixel at that depth
+    return {{(px.x0 - cam.cx) * k, cam.pos.y + (cam.cy - px.y1) * k, z},
+            {(px.x1 - cam.cx) * k, cam.pos.y + (cam.cy - px.y0) * k, z + kBoardDepth}, mat};
+}
 
 // Boxes of a cell seen through an opening or filled in.
 void SolidCell(std::vector<Box>& out, int i, int j, int mat, float floorY = 0) {
@@ -34,10 +42,17 @@ Box WallBox(int which, float a0, float a1, float y0, float y1, float b0, float b
 }
 
 // A wall with a door: stone around the opening, the leaf set back, a name
-// board on the leaf where the sign is written.
-void DoorWall(std::vector<Box>& out, int which, Style style) {
-    float shift = which == 0 ? kAheadDoorShift : 0;
-    float d0 = -kDoorW / 2 + shift, d1 = kDoorW / 2 + shift;
+// board on the leaf where the sign is written. The door ahead stands under its
+// plaque, wide enough to carry it.
+void DoorWall(std::vector<Box>& out, int which, Style style, const std::optional<PixelBox>& plaque = std::nullopt) {
+    float shift = which == 0 ? kAheadDoorShift : 0, half = kDoorW / 2;
+    std::optional<Box> board;
+    if (which == 0 && plaque) {
+        board = BoardOver(*plaque, kHalf + kRecess - kBoardDepth, kMatBoard);
+        shift = (board->lo.x + board->hi.x) / 2;
+        half = std::max(half, (board->hi.x - board->lo.x) / 2 + 0.06f);
+    }
+    float d0 = shift - half, d1 = shift + half;
     int wall = style == Style::Lair ? kMatLairWall : kMatWall;
     int leaf = style == Style::Lair ? kMatLairDoor : kMatDoor;
     out.push_back(WallBox(which, -kHalf, d0, -8, kRoomH + 0.5f, kHalf, kHalf + kCell, wall));
@@ -48,7 +63,9 @@ void DoorWall(std::vector<Box>& out, int which, Style style) {
     out.push_back(WallBox(which, d0 - 0.12f, d1 + 0.12f, kDoorH, kDoorH + 0.2f, kHalf - 0.06f, kHalf, kMatDarkWood));
     if (style == Style::Stone) {
         // Name board.
-        out.push_back(WallBox(which, d0 + 0.1f, d1 - 0.1f, 1.72f, 2.42f, kHalf + kRecess - 0.04f, kHalf + kRecess, kMatBoard));
+        out.push_back(board ? *board
+                            : WallBox(which, d0 + 0.1f, d1 - 0.1f, 1.72f, 2.42f, kHalf + kRecess - kBoardDepth,
+                                      kHalf + kRecess, kMatBoard));
         // Ring handles.
         out.push_back(WallBox(which, shift - 0.2f, shift - 0.12f, 1.05f, 1.2f, kHalf + kRecess - 0.05f, kHalf + kRecess, kMatIron));
         out.push_back(WallBox(which, shift + 0.12f, shift + 0.2f, 1.05f, 1.2f, kHalf + kRecess - 0.05f, kHalf + kRecess, kMatIron));
@@ -117,7 +134,7 @@ Frame RenderRoom(const RoomSpec& spec) {
             SolidCell(b, 0, 7, wall);
             break;
         case Side::Door:
-            DoorWall(b, 0, spec.style);
+            DoorWall(b, 0, spec.style, spec.plaque);
             break;
         case Side::StairsDown:
         case Side::StairsUp: {
@@ -151,6 +168,8 @@ Frame RenderRoom(const RoomSpec& spec) {
         }
         default:
             SolidCell(b, 0, 1, wall);
+            // A plaque on a wall hangs on its face.
+            if (spec.plaque) b.push_back(BoardOver(*spec.plaque, kHalf - kBoardDepth, kMatBoard));
             break;
     }
     // Floor and ceiling of everything.

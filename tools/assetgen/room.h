@@ -2,6 +2,7 @@
 // seen from its back edge, with what lies left, ahead and right of it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "render3d.h"
@@ -22,6 +23,11 @@ struct Decal {
     float x0, y0, x1, y1;   // world units: x across, y up
 };
 
+// A box of a picture's pixels, right and bottom edges excluded.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
 struct RoomSpec {
     Side left = Side::Wall, ahead = Side::Wall, right = Side::Wall;
     Style style = Style::Stone;
@@ -29,6 +35,9 @@ struct RoomSpec {
     std::vector<Box> props;           // extra boxes (material ids of Mat)
     std::vector<Light> lights;        // extra lights
     std::vector<Decal> decals;        // on the wall ahead
+    // A name board that covers these pixels of the picture, on the door or wall ahead;
+    // a door ahead is moved and widened to carry it.
+    std::optional<PixelBox> plaque;
     bool torch = true;                // the player's own light
     float torchPower = 1.0f;
 };

@@ -6,6 +6,7 @@
 #include "figures.h"
 #include "names.h"
 #include "room.h"
+#include "signboards.h"
 
 namespace assetgen {
 
@@ -71,6 +72,7 @@ Canvas Finish(Frame f, int seed) {
 Canvas PlainRoom(int code) {
     const Layout& l = Layouts().at(code);
     RoomSpec s = Spec(l, 7);
+    s.plaque = Plaque(code);
     if (s.ahead == Side::MouseHole) {
         s.ahead = Side::Wall;
         s.decals.push_back(MouseHoleDecal());

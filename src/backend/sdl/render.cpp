@@ -10,8 +10,6 @@ namespace sdlb {
 
 namespace {
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 SDL_Rect Inset(const SDL_Rect& r, int n) { return {r.x + n, r.y + n, std::max(0, r.w - 2 * n), std::max(0, r.h - 2 * n)}; }
 
 bool HasInsetBorder(const tk::Control& c) {
@@ -134,7 +132,7 @@ void InWell(Canvas& cv, const tk::Control& c, Body body) {
 
 }  // namespace
 
-int Px(int twips) { return FloorDiv(twips + 7, tk::kTwipsPerPixel); }
+int Px(int twips) { return tk::PixelsOf(twips); }
 int TwipsOf(int px) { return px * tk::kTwipsPerPixel + 7; }
 
 SDL_Rect PixelRect(const tk::Control& c) {
