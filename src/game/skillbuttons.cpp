@@ -4,6 +4,7 @@
 
 #include "game/skillbuttons.h"
 #include "game/game.h"
+#include "game/record.h"
 #include "toolkit/text.h"
 
 namespace mg {
@@ -78,6 +79,14 @@ const char* SkillRankWord(int level) {
     case 4: return "ASSKICKER!";
     default: return "WUSS";
     }
+}
+
+void ShowSkillRankWords(Game& g, const GameRecord& rec) {
+    g.lblABLE(20).setCaption(SkillRankWord(rec.counters[CombatSkillLevel]));
+    g.lblABLE(16).setCaption(SkillRankWord(rec.counters[ArmorSkillLevel]));
+    g.lblABLE(17).setCaption(SkillRankWord(rec.counters[ShieldSkillLevel]));
+    g.lblABLE(18).setCaption(SkillRankWord(rec.counters[SpellcraftLevel]));
+    g.lblABLE(19).setCaption(SkillRankWord(rec.counters[ThiefSkillLevel]));
 }
 
 tk::Color MasteryColor(int mastery) {

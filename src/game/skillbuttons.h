@@ -7,6 +7,7 @@
 namespace mg {
 
 class Game;
+struct GameRecord;
 
 // Which skill buttons can be clicked; shows or hides RUN; starts the monster's turn
 // while waiting.
@@ -14,6 +15,8 @@ void RefreshSkillButtons(Game& g);
 
 // The words of the skill levels 0 to 4 ("WUSS" ... "ASSKICKER!").
 const char* SkillRankWord(int level);
+// The abilities screen's words of the five skill levels of the record.
+void ShowSkillRankWords(Game& g, const GameRecord& rec);
 // The fore colour of a weapon mastery label.
 tk::Color MasteryColor(int mastery);
 

@@ -187,11 +187,7 @@ void LoadSavedGame(Game& g) {
     }
     g.mnuMusic.setEnabled(true);
     g.mnuoptions.setEnabled(true);
-    g.lblABLE(20).setCaption(SkillRankWord(r.counters[CombatSkillLevel]));
-    g.lblABLE(16).setCaption(SkillRankWord(r.counters[ArmorSkillLevel]));
-    g.lblABLE(17).setCaption(SkillRankWord(r.counters[ShieldSkillLevel]));
-    g.lblABLE(18).setCaption(SkillRankWord(r.counters[SpellcraftLevel]));
-    g.lblABLE(19).setCaption(SkillRankWord(r.counters[ThiefSkillLevel]));
+    ShowSkillRankWords(g, r);
     for (int i = 8; i <= 15; ++i) {
         const int mastery = r.counters[69 + i];
         g.lblABLE(i).setForeColor(MasteryColor(mastery));

@@ -5,6 +5,7 @@
 #include "game/backpack.h"
 #include "game/game.h"
 #include "game/record.h"
+#include "game/skillbuttons.h"
 #include "items/items.h"
 #include "toolkit/text.h"
 #include "town/services.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "game/skillbuttons.h"
 #include "toolkit/text.h"
 
 namespace mg {
@@ -16,14 +15,6 @@ void AddGold(GameRecord& rec, double amount, long long cap) {
     double sum = std::nearbyint(static_cast<double>(rec.counters[Gold]) + amount);
     sum = std::clamp(sum, -32768.0, static_cast<double>(std::min(cap, 32767LL)));
     rec.counters[Gold] = static_cast<std::int16_t>(sum);
-}
-
-void ShowSkillRankWords(Game& g, const GameRecord& rec) {
-    g.lblABLE(20).setCaption(SkillRankWord(rec.counters[CombatSkillLevel]));
-    g.lblABLE(16).setCaption(SkillRankWord(rec.counters[ArmorSkillLevel]));
-    g.lblABLE(17).setCaption(SkillRankWord(rec.counters[ShieldSkillLevel]));
-    g.lblABLE(18).setCaption(SkillRankWord(rec.counters[SpellcraftLevel]));
-    g.lblABLE(19).setCaption(SkillRankWord(rec.counters[ThiefSkillLevel]));
 }
 
 }  // namespace mg

@@ -1,5 +1,4 @@
-// What the town's services share: the price register, gold paid and taken, and the
-// words of the skill levels.
+// What the town's services share: the price register, and gold paid and taken.
 #pragma once
 
 #include "game/record.h"
@@ -14,8 +13,5 @@ double RegisterPrice(const Game& g);
 // Adds a signed amount of gold; the sum is rounded to a whole number, a half to the
 // even neighbour, then held at cap and within 16 bits.
 void AddGold(GameRecord& rec, double amount, long long cap = 32767);
-
-// The words of the five skill levels on the abilities screen.
-void ShowSkillRankWords(Game& g, const GameRecord& rec);
 
 }  // namespace mg

@@ -90,7 +90,9 @@ TEST_F(Stealing, TheRollSucceedsUpToTwiceTheThiefSkillPlusTwiceTheLevel) {
                      std::to_string(c.roll));
         Thief(200, 100, c.level, c.thiefSkill);
         Edit([](mg::GameRecord& r) { r.backpack.fill(""); });
-        if (!g.lstSTEAL.visible()) ASSERT_TRUE(Click("lblSKILL", 4));
+        if (!g.lstSTEAL.visible()) {
+            ASSERT_TRUE(Click("lblSKILL", 4));
+        }
         const int reseeds = Reseeds();
         Rolls({c.roll});
         if (!c.stolen) Rolls({20});
@@ -162,7 +164,9 @@ TEST_F(Stealing, TheStolenItemFillsTheLowestEmptyPlace) {
         r.sp = 100;
     });
     for (int i = 0; i < 2; ++i) {
-        if (!g.lstSTEAL.visible()) ASSERT_TRUE(Click("lblSKILL", 4));
+        if (!g.lstSTEAL.visible()) {
+            ASSERT_TRUE(Click("lblSKILL", 4));
+        }
         Rolls({1});
         TryToSteal("Fallen Souls");
     }
