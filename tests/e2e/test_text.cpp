@@ -131,6 +131,33 @@ TEST(LongCaption, ALabelShowsTheSameWhateverFollowsWhatItCanShow) {
     }
 }
 
+// The name box lays out only the stretch around the caret: a long name shows its start
+// with the caret at 0 and its end with the caret at the end, as a short name with the
+// same start or end does, the caret in the same place.
+TEST(LongCaption, TheNameBoxShowsTheStretchAroundTheCaret) {
+    sdlb::App app{MG_GAME_DIR};
+    ASSERT_TRUE(app.ok());
+    tk::Control& box = app.game().Text1;
+    app.game().form.setFocus(&box);
+    const SDL_Rect r = app.windowRect(box);
+    auto picture = [&](const std::string& text, bool atEnd) {
+        box.setText(text);
+        box.setCaret(atEnd ? static_cast<int>(text.size()) : 0);
+        app.render();
+        std::vector<std::uint32_t> px;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) px.push_back(app.pixel(x, y));
+        return px;
+    };
+    std::string name;
+    for (int k = 0; name.size() < 1'000'000; ++k) name += std::string(1 + k % 6, static_cast<char>('a' + k % 26)) + " ";
+    name += "Zed";
+    for (bool atEnd : {false, true}) {
+        const std::string shorter = atEnd ? name.substr(name.size() - 80) : name.substr(0, 80);
+        EXPECT_EQ(picture(name, atEnd), picture(shorter, atEnd)) << (atEnd ? "caret at the end" : "caret at 0");
+    }
+}
+
 // A label one line tall was laid out for its caption to stand on one line; the free
 // faces must keep it there ("Evade", "Thief Skills:" are a pixel from the edge).
 TEST(Fonts, OneLineLabelsOfTheDesignKeepTheirCaptionOnOneLine) {
