@@ -2,9 +2,8 @@
 // are double-clicked with the mouse.
 #include <algorithm>
 
+#include "../unit/support/place.h"
 #include "play_fixture.h"
-#include "toolkit/text.h"
-#include "world/views.h"
 
 namespace {
 
@@ -28,15 +27,8 @@ struct TownWindow : e2e::PlayWindow {
     }
 
     void WalkInto(int from, const char* facing) {
-        mg::Game& g = app->game();
-        g.lblROOM.setCaption(tk::Str(from));
-        g.lblDIR.setCaption(facing);
-        const mg::ViewCodes v = mg::LookUpViewCodes(from);
-        g.lblN.setCaption(tk::Str(v.N));
-        g.lblS.setCaption(tk::Str(v.S));
-        g.lblE.setCaption(tk::Str(v.E));
-        g.lblW.setCaption(tk::Str(v.W));
-        Press(g.lblWALK(0));
+        testsupport::StandIn(app->game(), from, facing);
+        Press(app->game().lblWALK(0));
     }
 };
 
