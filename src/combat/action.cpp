@@ -79,6 +79,9 @@ void HandTurnOn(Game& g) {
 }  // namespace
 
 void lblSKILL_Click(Game& g, int index) {
+    // The buttons stay lit while a blow's picture shows; a second click in that moment
+    // would strike again before the monster has had its turn, so it is ignored.
+    if (g.tmrDAMAGE.enabled()) return;
     const std::string caption = g.lblSKILL(index).caption();
     if (caption == "Drink") return DrinkPotion(g);
     // "Shoplift" is handed to the town by the shell's binding before the click gets here.

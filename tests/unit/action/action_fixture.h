@@ -66,6 +66,7 @@ protected:
         g.lblIP.setCaption(ip);
         g.lblRP.setCaption(rp);
         g.lblMODE.setCaption(mode);
+        g.tmrDAMAGE.setEnabled(false);   // a new turn: no earlier blow still showing
         g.lblWALK(3).setEnabled(true);
         for (int i = 0; i < 8; ++i) g.lblSKILL(i).setEnabled(true);
         platform.media.clear();

@@ -350,6 +350,22 @@ TEST_F(Action, ABlowThatLeavesTheMonsterAliveHandsItTheTurn) {
     EXPECT_TRUE(g.tmrENEMY.enabled());
 }
 
+TEST_F(Action, ASecondClickWhileTheBlowShowsIsIgnored) {
+    monster.hp = 40;
+    Begin();
+    platform.scripted().push({1, 100, 1, 100, 5});
+    ASSERT_TRUE(Click("lblSKILL", 0));
+    const long long hpAfterOne = Monster().hp.num();
+    const mg::GameRecord afterOne = Record();
+    ASSERT_TRUE(g.tmrDAMAGE.enabled());
+    // The button is still lit; no roll is scripted, so a second blow would throw.
+    ASSERT_TRUE(Click("lblSKILL", 0));
+    EXPECT_EQ(Monster().hp.num(), hpAfterOne);
+    EXPECT_EQ(Record().counters[mg::AttackCount], afterOne.counters[mg::AttackCount]);
+    platform.advance(g.form, 100);
+    EXPECT_EQ(g.lblMODE.caption(), "WAITING");
+}
+
 }  // namespace
 
 namespace {
