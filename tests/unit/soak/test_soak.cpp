@@ -1,9 +1,14 @@
 // Long random play: random clicks on whatever can be clicked, random waits for the
 // timers and random answers to the box, restarting the program whenever it quits.
-// After every click the record parses and the window's registers hold sound values.
+// After every click the record parses, the window's registers hold sound values, no
+// item comes or goes but by a click that gives, takes or uses one, HP and SP stay
+// within their maximums, and a fight never waits with no timer to go on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -11,6 +16,7 @@
 #include "backend/headless/headless.h"
 #include "game/game.h"
 #include "game/record.h"
+#include "items/itemtables.h"
 #include "shell/shell.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
@@ -58,6 +64,43 @@ struct Program {
     mg::Game game;
 };
 
+// Every item the character owns, worn or carried, by name and count. The arrows a bow
+// fills the left hand with come and go with the bow and are not counted.
+using Items = std::map<std::string, int>;
+Items ItemsOf(const mg::GameRecord& r) {
+    Items out;
+    for (const std::string& item : r.backpack)
+        if (!item.empty()) ++out[item];
+    for (const mg::RecordValue* worn : {&r.rightHandItem, &r.bodyItem, &r.leftHandItem, &r.headItem})
+        if (!worn->str().empty() && worn->str() != mg::kArrows) ++out[worn->str()];
+    return out;
+}
+
+// How many items a click may add and take away: buying, stealing and picking up add
+// one; selling, giving and dropping take one; a drink uses one and Fix turns one into
+// another; a new or loaded game starts afresh. Wearing, walking and the timers of a
+// fight neither add nor take any.
+struct Allowed {
+    int added = 0, removed = 0;
+    bool any = false;
+};
+Allowed AllowedChange(const std::string& control) {
+    if (control == "cmbCREATE") return {0, 0, true};
+    if (control == "lstBUY") return {1, 1};
+    if (control == "lstSTEAL" || control == "picGETITEM") return {1, 0};
+    if (control == "lblSKILL") return {1, 1};
+    return {};
+}
+
+void CheckItems(const Items& before, const Items& after, const Allowed& allowed) {
+    if (allowed.any) return;
+    int added = 0, removed = 0;
+    for (const auto& [name, n] : after) added += std::max(0, n - (before.count(name) ? before.at(name) : 0));
+    for (const auto& [name, n] : before) removed += std::max(0, n - (after.count(name) ? after.at(name) : 0));
+    EXPECT_LE(added, allowed.added) << "an item came from nowhere";
+    EXPECT_LE(removed, allowed.removed) << "an item was lost";
+}
+
 void CheckInvariants(Program& p, const std::string& dir, int step, const std::string& what) {
     mg::Game& g = p.game;
     SCOPED_TRACE("click " + std::to_string(step) + " on " + what);
@@ -74,11 +117,18 @@ void CheckInvariants(Program& p, const std::string& dir, int step, const std::st
         ASSERT_TRUE((code >= 1 && code <= 40) || code == 99 || (code >= 100 && code <= 105) || (code >= 201 && code <= 219))
             << code;
     }
+    // A fight that waits always has a timer to carry it on, unless the player is dead.
+    if (g.lblMODE.caption() == "WAITING" && g.lblHP(0).caption() != "0")
+        ASSERT_TRUE(g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() || g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled())
+            << "the fight waits with no timer pending";
     const std::string file = dir + "/gamefile";
     if (!tk::FileExists(file)) return;
     mg::GameRecord r;
     mg::RecordResult res = mg::ReadGameRecord(file, r);
     ASSERT_TRUE(res) << res.reason;
+    ASSERT_LE(r.hp.num(), r.maxHp.num());
+    ASSERT_GE(r.sp.num(), 0);
+    ASSERT_LE(r.sp.num(), r.maxSp.num());
     ASSERT_GE(r.counters[mg::Gold], 0);
     ASSERT_LE(r.counters[mg::Gold], 30000);
     bool gap = false;
@@ -92,23 +142,31 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
     const std::string dir = SoakDir();
     std::mt19937_64 rng(kSeed);
     auto program = std::make_unique<Program>(dir, rng);
-    int restarts = 0;
+    int restarts = 0, fights = 0, sheets = 0, shops = 0;
     for (int step = 0; step < kClicks; ++step) {
         mg::Game& g = program->game;
+        mg::GameRecord was;
+        const bool hadRecord = static_cast<bool>(mg::ReadGameRecord(dir + "/gamefile", was));
         // The application needs a name other than "Name" now and then.
         if (g.Text1.shown() && rng() % 20 == 0) g.Text1.setText(rng() % 2 ? "Soak" : "Name");
         // Walking is favoured so that play goes deep into the caves; quitting is rare.
         std::vector<tk::Control*> targets, walking;
+        // After a death only the menu is left, and the program is started again.
+        bool dead = true;
+        for (int i = 0; i <= 10; ++i) dead = dead && !g.lblWALK(i).active();
+        dead = dead && g.lblHP(0).caption() == "0";
         for (const auto& c : g.form.controls()) {
             if (!Clickable(*c)) continue;
-            if (c->name() == "mnurestart" && rng() % 3000 != 0) continue;
+            if (c->name() == "mnurestart" && rng() % 3000 != 0 && !dead) continue;
             targets.push_back(c.get());
             if (c->name() == "lblWALK" && c->index() <= 2) walking.push_back(c.get());
         }
         if (!walking.empty() && rng() % 10 < 6) targets = walking;
         std::string what = "nothing";
+        Allowed allowed;
         if (!targets.empty()) {
             tk::Control& c = *targets[rng() % targets.size()];
+            allowed = AllowedChange(c.name());
             what = c.name() + "(" + std::to_string(c.index()) + ")";
             if (c.kind() == tk::Kind::ListBox) {
                 if (c.listCount() > 0) g.form.pressListRow(c, static_cast<int>(rng() % c.listCount()));
@@ -122,7 +180,15 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
         const int wait[] = {0, 0, 50, 150, 250, 2100, 4500};
         program->platform.advance(g.form, wait[rng() % 7]);
         CheckInvariants(*program, dir, step, what);
-        if (HasFatalFailure()) break;
+        mg::GameRecord now;
+        if (hadRecord && mg::ReadGameRecord(dir + "/gamefile", now)) {
+            SCOPED_TRACE("click " + std::to_string(step) + " on " + what);
+            CheckItems(ItemsOf(was), ItemsOf(now), allowed);
+        }
+        if (HasFailure()) break;
+        fights += g.lblMODE.caption() == "FIGHT";
+        sheets += g.picEQScreen.visible();
+        shops += g.lstBUY.visible() && g.lblSELL.caption() == "N";
         if (program->platform.quitRequested) {
             program.reset();
             program = std::make_unique<Program>(dir, rng);
@@ -131,6 +197,13 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
     }
     std::filesystem::remove_all(dir);
     RecordProperty("restarts", restarts);
+    // The random play goes everywhere a player goes: into fights, onto the equipment
+    // screen and into the shops.
+    EXPECT_GT(fights, 0);
+    EXPECT_GT(sheets, 0);
+    EXPECT_GT(shops, 0);
+    std::printf("soak: %d clicks in a fight, %d on the equipment screen, %d in a shop, %d restarts\n", fights, sheets,
+                shops, restarts);
 }
 
 }  // namespace
