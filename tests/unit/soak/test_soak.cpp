@@ -53,6 +53,16 @@ bool Clickable(const tk::Control& c) {
     }
 }
 
+// No command, skill, list or timer can move the game on: the player is dead.
+bool OnlyTheMenuIsLeft(mg::Game& g) {
+    if (g.lblMODE.caption() == "CREATE" || g.lstBUY.shown() || g.lstSTEAL.shown()) return false;
+    for (int i = 0; i <= 10; ++i)
+        if (g.lblWALK(i).active()) return false;
+    for (int i = 0; i <= 7; ++i)
+        if (g.lblSKILL(i).active()) return false;
+    return !g.tmrDAMAGE.enabled() && !g.tmrENEMY.enabled() && !g.tmrPLAYERHIT.enabled() && !g.tmrSTALL.enabled();
+}
+
 struct Program {
     explicit Program(const std::string& dir, std::mt19937_64& rng) : platform(dir), game(platform) {
         platform.scripted().fallback = std::make_unique<tk::ClockDice>(rng());
@@ -149,23 +159,27 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
         const bool hadRecord = static_cast<bool>(mg::ReadGameRecord(dir + "/gamefile", was));
         // The application needs a name other than "Name" now and then.
         if (g.Text1.shown() && rng() % 20 == 0) g.Text1.setText(rng() % 2 ? "Soak" : "Name");
-        // Walking is favoured so that play goes deep into the caves; quitting is rare.
-        std::vector<tk::Control*> targets, walking;
-        // After a death only the menu is left, and the program is started again.
-        bool dead = true;
-        for (int i = 0; i <= 10; ++i) dead = dead && !g.lblWALK(i).active();
-        dead = dead && g.lblHP(0).caption() == "0";
+        // Walking is favoured so that play goes deep into the caves; quitting is rare,
+        // except when nothing but the menu is left (after a death). A control array
+        // counts as one target, so that the many labels of the equipment screen do not
+        // crowd out the rest of the window.
+        std::map<std::string, std::vector<tk::Control*>> targets;
+        std::vector<tk::Control*> walking;
+        const bool onlyMenu = OnlyTheMenuIsLeft(g);
         for (const auto& c : g.form.controls()) {
-            if (!Clickable(*c)) continue;
-            if (c->name() == "mnurestart" && rng() % 3000 != 0 && !dead) continue;
-            targets.push_back(c.get());
+            // Controls that answer no click are tried only one time in ten, so that play
+            // moves on.
+            if (!Clickable(*c) || (!c->onClick && !c->onDblClick && rng() % 10 != 0)) continue;
+            if (c->name() == "mnurestart" && rng() % 3000 != 0 && !onlyMenu) continue;
+            targets[c->name()].push_back(c.get());
             if (c->name() == "lblWALK" && c->index() <= 2) walking.push_back(c.get());
         }
-        if (!walking.empty() && rng() % 10 < 6) targets = walking;
+        if (!walking.empty() && rng() % 10 < 6) targets = {{"lblWALK", walking}};
         std::string what = "nothing";
         Allowed allowed;
         if (!targets.empty()) {
-            tk::Control& c = *targets[rng() % targets.size()];
+            const auto& group = std::next(targets.begin(), static_cast<long>(rng() % targets.size()))->second;
+            tk::Control& c = *group[rng() % group.size()];
             allowed = AllowedChange(c.name());
             what = c.name() + "(" + std::to_string(c.index()) + ")";
             if (c.kind() == tk::Kind::ListBox) {
