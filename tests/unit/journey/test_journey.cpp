@@ -6,17 +6,15 @@
 // roll, so the journey also proves which rolls each click draws.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../support/game_fixture.h"
+#include "../support/route.h"
 #include "combat/combat.h"
 #include "game/backpack.h"
-#include "shell/walking.h"
 #include "toolkit/text.h"
 #include "world/maps.h"
 #include "world/views.h"
@@ -82,9 +80,9 @@ public:
         FAIL() << item << " is not carried";
     }
 
-    // Walks to a room of the upper map by the fewest clicks, each forward step past a
-    // quiet encounter roll (and a lock roll that opens a locked door). The boss rooms
-    // are walked around unless they are the goal.
+    // Walks to a room of the upper map by the fewest clicks, each past a quiet
+    // encounter roll (and a lock roll that opens a locked door). A boss still waiting
+    // in his room is walked around.
     void WalkTo(int goal, char facing = 0) {
         WalkUntil([&](int room, char f) { return room == goal && (!facing || f == facing); });
     }
@@ -98,53 +96,21 @@ public:
         });
     }
     void WalkUntil(const std::function<bool(int, char)>& goal) {
-        struct State {
-            int room;
-            char facing;
-            bool operator<(const State& o) const { return room != o.room ? room < o.room : facing < o.facing; }
-        };
-        const mg::MoveTable& map = mg::UpperMap();
         const mg::GameRecord rec = Record();
-        const bool killed[] = {rec.counters[mg::DragonKilled] == 1, rec.counters[mg::GoblinKingKilled] == 1};
-        const State start{static_cast<int>(tk::ValInt(g().lblROOM.caption())), g().lblDIR.caption()[0]};
-        std::map<State, std::pair<State, int>> from;
-        std::deque<State> todo{start};
-        from[start] = {start, -1};
-        State end{};
-        bool found = false;
-        while (!todo.empty() && !found) {
-            const State s = todo.front();
-            todo.pop_front();
-            std::vector<std::pair<State, int>> next;
-            next.push_back({{s.room, mg::TurnTable(std::string(1, s.facing), 1)[0]}, 1});
-            next.push_back({{s.room, mg::TurnTable(std::string(1, s.facing), 2)[0]}, 2});
-            const mg::RoomExit* e = map.find(s.room, s.facing);
-            const bool boss = (s.room == 139 && !killed[0]) || (s.room == 146 && !killed[1]);
-            if (e && e->Kind != mg::ExitKind::MouseHole && !boss) next.push_back({{e->Target, s.facing}, 0});
-            for (const auto& [n, click] : next) {
-                if (from.count(n)) continue;
-                from[n] = {s, click};
-                if (goal(n.room, n.facing)) {
-                    end = n;
-                    found = true;
-                }
-                todo.push_back(n);
-            }
-        }
-        ASSERT_TRUE(found) << "no way there";
-        std::vector<std::pair<State, int>> path;
-        for (State s = end; !(s.room == start.room && s.facing == start.facing); s = from[s].first)
-            path.push_back({s, from[s].second});
-        for (auto it = path.rbegin(); it != path.rend(); ++it) {
-            const auto& [to, click] = *it;
-            const int here = static_cast<int>(tk::ValInt(g().lblROOM.caption()));
+        const bool dragon = rec.counters[mg::DragonKilled] == 1, king = rec.counters[mg::GoblinKingKilled] == 1;
+        const testsupport::Place start{static_cast<int>(tk::ValInt(g().lblROOM.caption())), g().lblDIR.caption()[0]};
+        const auto route = testsupport::Route(
+            start, [&](const testsupport::Place& p) { return goal(p.room, p.facing); },
+            [&](int room) { return (room == 139 && !dragon) || (room == 146 && !king); });
+        ASSERT_FALSE(route.empty()) << "no way there";
+        for (const testsupport::RouteStep& step : route) {
+            const mg::RoomExit* e = mg::UpperMap().find(static_cast<int>(tk::ValInt(g().lblROOM.caption())), g().lblDIR.caption());
             Rolls({1});   // the encounter roll: nothing comes
-            const mg::RoomExit* e = map.find(here, g().lblDIR.caption());
-            if (click == 0 && e && e->Kind == mg::ExitKind::LockedDoor) Rolls({1});
-            Click("lblWALK", click);
+            if (step.click == 0 && e && e->Kind == mg::ExitKind::LockedDoor) Rolls({1});   // the lock opens
+            Click("lblWALK", step.click);
             ASSERT_EQ(platform().scripted().left(), 0u) << "a walk drew fewer rolls than scripted";
-            ASSERT_EQ(g().lblROOM.caption(), tk::Str(to.room));
-            ASSERT_EQ(g().lblDIR.caption(), std::string(1, to.facing));
+            ASSERT_EQ(g().lblROOM.caption(), tk::Str(step.to.room));
+            ASSERT_EQ(g().lblDIR.caption(), std::string(1, step.to.facing));
         }
     }
 
