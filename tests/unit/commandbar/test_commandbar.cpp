@@ -272,6 +272,30 @@ TEST_F(CommandBar, ClosingTheEquipmentScreenInAFightForfeitsTheTurnAndHoldsRun) 
     EXPECT_EQ(Skills(), "11000000");   // Punch and Punch
 }
 
+TEST_F(CommandBar, ATurnThatCameBackBehindTheEquipmentScreenIsStillForfeitedWhole) {
+    StartFight();
+    ASSERT_TRUE(Click("lblWALK", 3));
+    Rolls({11});   // RUN, still there behind the screen, fails
+    ASSERT_TRUE(Click("lblWALK", 10));
+    Rolls({1, 50, 1});   // the Goblin hits
+    platform.advance(g.form, 4100);
+    ASSERT_EQ(g.lblWORDS.caption(), "Daxon's turn!");
+    ASSERT_TRUE(g.picEQScreen.visible());
+    ASSERT_EQ(Skills(), "11000000");   // the turn came back with the screen open
+
+    ASSERT_TRUE(Click("lblWALK", 3));
+    EXPECT_EQ(g.lblWORDS.caption(), "You forfeit your turn for looking through your backpack.");
+    EXPECT_EQ(Skills(), "00000000");   // no blow of the player's beside the monster's turn
+    EXPECT_FALSE(Click("lblSKILL", 0));
+    EXPECT_FALSE(g.tmrDAMAGE.enabled());
+
+    Rolls({1, 50, 1});
+    platform.advance(g.form, 4100);
+    EXPECT_EQ(g.lblWORDS.caption(), "Daxon's turn!");
+    EXPECT_EQ(Skills(), "11000000");
+    EXPECT_EQ(platform.scripted().left(), 0u);
+}
+
 TEST_F(CommandBar, RunEndsTheFightOrPassesTheTurn) {
     StartFight();
     g.lblDOOR.setVisible(true);
