@@ -156,16 +156,29 @@ public:
     }
 
     void Look(const Sight& s) {
-        if (s.words) EXPECT_EQ(g().lblWORDS.caption(), s.words);
-        if (s.mode) EXPECT_EQ(g().lblMODE.caption(), s.mode);
-        if (s.buttons) EXPECT_EQ(Buttons(), s.buttons);
-        if (s.picture) EXPECT_EQ(PictureOf(s.picture), s.picture);
-        if (s.area) EXPECT_EQ(g().form.window().caption(), s.area);
+        if (s.words) {
+            EXPECT_EQ(g().lblWORDS.caption(), s.words);
+        }
+        if (s.mode) {
+            EXPECT_EQ(g().lblMODE.caption(), s.mode);
+        }
+        if (s.buttons) {
+            EXPECT_EQ(Buttons(), s.buttons);
+        }
+        if (s.picture) {
+            EXPECT_EQ(PictureOf(s.picture), s.picture);
+        }
+        if (s.area) {
+            EXPECT_EQ(g().form.window().caption(), s.area);
+        }
     }
 
     testsupport::TempDir dir;
     std::unique_ptr<testsupport::Program> program;
 };
+
+constexpr const char* kWalking = "Walk Forward, Turn Left, Turn Right, STUFF, SAVE, SKILLS, QUIT, DROP |";
+constexpr const char* kWalkingHealer = "Walk Forward, Turn Left, Turn Right, STUFF, SAVE, SKILLS, QUIT, DROP | Heal";
 
 using Numbers = std::function<void(const mg::GameRecord& before, const mg::GameRecord& after)>;
 
@@ -189,7 +202,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
          {"Finally, after many days of traveling through the forest, you are almost at Mossgrave Castle. You heard "
           "monsters recently infested the castle and its dungeon. Your goal: find the source of this new evil and "
           "stop it!",
-          "NO", "Walk Forward, Turn Left, Turn Right, STUFF, SAVE, SKILLS, QUIT, DROP |", nullptr},
+          "NO", kWalking, "picSCREEN=form_view.bmp"},
          [](const mg::GameRecord&, const mg::GameRecord& r) {
              EXPECT_EQ(r.playerName.str(), "Daxon");
              EXPECT_EQ(r.traitCode.str(), "CS");
@@ -200,17 +213,17 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
         {"the gold on the forest path is seen", [](Journey& j) { j.WalkTo(1001); },
          {"This is a dead end. It seems that you were so determined to get to the castle, you forgot the way home! No "
           "turning back now, press onward!",
-          "NO", "Walk Forward, Turn Left, Turn Right, STUFF, SAVE, SKILLS, QUIT, DROP |", "picGETITEM=getgold.bmp",
+          "NO", kWalking, "picGETITEM=getgold.bmp",
           "Forest Path"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) { EXPECT_EQ(r.counters[mg::Gold], b.counters[mg::Gold]); }},
         {"the gold is picked up", [](Journey& j) { j.Click("picGETITEM"); },
-         {"Daxon found 30 gold pieces on the ground!", "NO", nullptr, "picGETITEM=(hidden) getgold.bmp"},
+         {"Daxon found 30 gold pieces on the ground!", "NO", kWalking, "picGETITEM=(hidden) getgold.bmp"},
          [](const mg::GameRecord&, const mg::GameRecord& r) {
              EXPECT_EQ(r.counters[mg::Gold], 50);
              EXPECT_EQ(r.counters[mg::ForestGoldTaken], 1);
          }},
         {"into the town", [](Journey& j) { j.WalkTo(1, 'S'); },
-         {"Welcome to Mossgrave Castle, Town Area.", "NO", nullptr, "picSCREEN=20.bmp", "Mossgrave"},
+         {"Welcome to Mossgrave Castle, Town Area.", "NO", kWalking, "picSCREEN=20.bmp", "Mossgrave"},
          [](const mg::GameRecord&, const mg::GameRecord&) {}},
         {"a weapon bought at the General Store",
          [](Journey& j) {
@@ -218,7 +231,8 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              j.Click("lblWALK", 9);   // BUY
              j.DoubleClick("lstBUY", "Dagger");
          },
-         {nullptr, "NO", "EXIT |", "lblUSE=10 g", "Mossgrave General Store"},
+         {"Welcome to my store, Daxon, where you'll find the best priced equipment around!", "NO", "EXIT |",
+          "lblUSE=10 g", "Mossgrave General Store"},
          [](const mg::GameRecord&, const mg::GameRecord& r) {
              EXPECT_EQ(r.counters[mg::Gold], 40);
              EXPECT_EQ(r.backpack[4], "Dagger");
@@ -229,7 +243,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              j.Click("lblWALK", 3);   // STUFF
              j.Wear("Dagger");
          },
-         {nullptr, "NO", "EXIT |", "picWEP=Dagger.bmp"},
+         {"Please come again, and be safe out there!", "NO", "EXIT |", "picWEP=Dagger.bmp"},
          [](const mg::GameRecord&, const mg::GameRecord& r) {
              EXPECT_EQ(r.rightHandItem.str(), "Dagger");
              EXPECT_EQ(r.weaponDamage.num(), 1);
@@ -290,14 +304,14 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
          }},
         {"the Skeleton is killed and leaves a bone",
          [](Journey& j) { j.Turn(0, {1, 100, 100, 100, 1}, {1, 1, 1, 70}); },
-         {"Skeleton is killed!", "GOLD1", "Walk Forward, Turn Left, Turn Right, STUFF, SAVE, SKILLS, QUIT, DROP |",
+         {"Skeleton is killed!", "GOLD1", kWalking,
           "picGETITEM=getbone.bmp"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_EQ(r.exp.num(), b.exp.num() + 8);
              EXPECT_EQ(r.counters[mg::KillCount], 1);
          }},
         {"the bone is picked up", [](Journey& j) { j.Click("picGETITEM"); },
-         {"Daxon got: Human Legbone", "NO", nullptr, "picGETITEM=(hidden) getbone.bmp"},
+         {"Daxon got: Human Legbone", "NO", kWalking, "picGETITEM=(hidden) getbone.bmp"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_EQ(mg::BackpackCount(r), mg::BackpackCount(b) + 1);
              EXPECT_EQ(r.backpack[mg::BackpackCount(r) - 1], "Human Legbone");
@@ -309,7 +323,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              ASSERT_EQ(j.g().lblWORDS.caption(), "Here comes a Goblin!");
              j.Turn(0, {1, 1, 100, 100, 1}, {1, 1, 1, 75});
          },
-         {"Goblin is killed!", "GOLD1", nullptr, "picGETITEM=getcap.bmp"},
+         {"Goblin is killed!", "GOLD1", kWalking, "picGETITEM=getcap.bmp"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_EQ(r.exp.num(), b.exp.num() + 5);
              EXPECT_EQ(r.counters[mg::KillCount], 2);
@@ -320,7 +334,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              j.Click("lblWALK", 3);   // STUFF
              j.Wear("Cap");
          },
-         {nullptr, "NO", "EXIT |", "picHEAD(0)=MCap.bmp"},
+         {"Daxon got: Cap", "NO", "EXIT |", "picHEAD(0)=MCap.bmp"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_EQ(r.headItem.str(), "Cap");
              EXPECT_EQ(r.headArmor.num(), b.headArmor.num() + 1);
@@ -336,7 +350,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              ASSERT_EQ(j.g().lblWORDS.caption(), "Ant Warrior is killed!");
              j.Click("picGETITEM");
          },
-         {"Daxon got: Broken Dagger", "NO", nullptr, nullptr},
+         {"Daxon got: Broken Dagger", "NO", kWalking, "picGETITEM=(hidden) getdagger.bmp"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_EQ(mg::BackpackCount(r), mg::BackpackCount(b) + 1);
              EXPECT_EQ(r.counters[mg::KillCount], 3);
@@ -347,7 +361,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              j.Click("lblWALK", 9);   // BUY
              j.DoubleClick("lstBUY", "Rest");
          },
-         {nullptr, "NO", "EXIT |", "lblUSE=5 g", "Mossgrave Inn"},
+         {"This is my inn. I can offer some services for you today.", "NO", "EXIT |", "lblUSE=5 g", "Mossgrave Inn"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_LT(b.hp.num(), b.maxHp.num());
              EXPECT_EQ(r.hp.num(), r.maxHp.num());
@@ -406,7 +420,8 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              j.Click("lblWALK", 8);   // DROP
              ASSERT_TRUE(hl::PressRow(j.g().form, "lstBUY", 0));
          },
-         {"Daxon dropped: Town Bulletin", "NO", nullptr, nullptr},
+         {"Daxon dropped: Town Bulletin", "NO",
+          "Walk Forward, Turn Left, Turn Right, STUFF, SAVE, SKILLS, QUIT, SELL, DROP, BUY | Heal", nullptr},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_EQ(mg::BackpackCount(r), mg::BackpackCount(b));   // two in, two out
              EXPECT_EQ(r.counters[mg::Gold], b.counters[mg::Gold] - 300 - 2500 + 20);   // half the base price of 40 for the potion
@@ -450,7 +465,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              j.Click("cmbCREATE", 1);   // Load Old
          },
          {"We now continue the tale of Daxon...", "NO",
-          "Walk Forward, Turn Left, Turn Right, STUFF, SAVE, SKILLS, QUIT, DROP | Heal", "picWEP(0)=BlacksmithHammer.bmp",
+          kWalkingHealer, "picWEP(0)=BlacksmithHammer.bmp",
           "Forest Path"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_EQ(r.playerName, b.playerName);
@@ -484,7 +499,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              ASSERT_EQ(j.g().lblWORDS.caption(), "Daxon's turn!");
              j.Turn(0, {1, 1, 100, 100, 38}, {1, 1, 1, 1, 1});   // his last turn, then the loot roll
          },
-         {"Goblin King is killed!", "GOLD1", "Walk Forward, Turn Left, Turn Right, STUFF, SAVE, SKILLS, QUIT, DROP | Heal",
+         {"Goblin King is killed!", "GOLD1", kWalkingHealer,
           "picGETITEM=getstaff.bmp", "Cave of Evil Level 1"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_EQ(r.counters[mg::GoblinKingKilled], 1);
@@ -492,7 +507,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              EXPECT_EQ(r.hp.num(), b.hp.num() - 15);   // the dead hit nobody
          }},
         {"his rod picked up", [](Journey& j) { j.Click("picGETITEM"); },
-         {"Daxon got: Goblin King's Rod", "NO", nullptr, "picGETITEM=(hidden) getstaff.bmp"},
+         {"Daxon got: Goblin King's Rod", "NO", kWalkingHealer, "picGETITEM=(hidden) getstaff.bmp"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) {
              EXPECT_EQ(mg::BackpackCount(r), mg::BackpackCount(b) + 1);
              EXPECT_EQ(r.backpack[mg::BackpackCount(r) - 1], "Goblin King's Rod");
@@ -507,7 +522,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              j.Click("lblWALK", 0);
              ASSERT_EQ(j.g().lblROOM.caption(), "147");
          },
-         {"", "NO", "Walk Forward, Turn Left, Turn Right, STUFF, SAVE, SKILLS, QUIT, DROP | Heal", nullptr},
+         {"", "NO", kWalkingHealer, "picSCREEN=3.bmp"},
          [](const mg::GameRecord& b, const mg::GameRecord& r) { EXPECT_EQ(r.hp, b.hp); }},
         {"a Wasp Man comes",
          [](Journey& j) {
@@ -515,7 +530,7 @@ TEST_F(Journey, AHeroIsMadeShopsFightsSavesKillsABossAndDies) {
              j.Rolls({80, 10});       // a fight; the second cave's tenth monster
              j.Click("lblWALK", 0);
          },
-         {"Here comes a Wasp Man!", "FIGHT", nullptr, "picSCREEN=Waspman.bmp"},
+         {"Here comes a Wasp Man!", "FIGHT", "STUFF, RUN | Slash, Punch, Vow, Blade, Heal", "picSCREEN=Waspman.bmp"},
          [](const mg::GameRecord&, const mg::GameRecord&) {}},
         {"a death",
          // A slash that misses; then its ordinary slash, violent, not evaded, the most damage.

@@ -129,22 +129,26 @@ void CheckInvariants(Program& p, const std::string& dir, int step, const std::st
             << code;
     }
     // Only a death leaves nothing but the menu to click.
-    if (g.lblMODE.caption() != "CREATE" && OnlyTheMenuIsLeft(g))
+    if (g.lblMODE.caption() != "CREATE" && OnlyTheMenuIsLeft(g)) {
         ASSERT_TRUE(g.picINVIS.shown() && std::filesystem::path(g.picINVIS.picturePath()).filename() == "rip.bmp")
             << "the game is stuck: nothing but the menu can be clicked";
+    }
     // Between the timers of a fight, the monster fought lives, and a dead one's gold or
     // loot lies on the floor.
     const bool timing = g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() || g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled();
-    if (!timing && g.lblMODE.caption().rfind("GOLD", 0) == 0) ASSERT_TRUE(g.picGETITEM.shown()) << "the loot is not shown";
+    if (!timing && g.lblMODE.caption().rfind("GOLD", 0) == 0) {
+        ASSERT_TRUE(g.picGETITEM.shown()) << "the loot is not shown";
+    }
     if (!timing && g.lblMODE.caption() == "FIGHT") {
         mg::MonsterRecord m;
         ASSERT_TRUE(mg::ReadMonsterRecord(g, m));
         ASSERT_GT(m.hp.num(), 0) << "a dead monster is still fought";
     }
     // A fight that waits always has a timer to carry it on, unless the player is dead.
-    if (g.lblMODE.caption() == "WAITING" && g.lblHP(0).caption() != "0")
+    if (g.lblMODE.caption() == "WAITING" && g.lblHP(0).caption() != "0") {
         ASSERT_TRUE(g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() || g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled())
             << "the fight waits with no timer pending";
+    }
     const std::string file = dir + "/gamefile";
     if (!tk::FileExists(file)) return;
     mg::GameRecord r;
