@@ -87,19 +87,22 @@ Items ItemsOf(const mg::GameRecord& r) {
     return out;
 }
 
-// How many items a click may add and take away: buying, stealing and picking up add
-// one; selling, giving and dropping take one; a drink uses one and Fix turns one into
+// How many items a click may add and take away, from the control, its caption and the
+// offer list's mode before the click: buying, stealing and picking up add one;
+// selling, giving and dropping take one; a drink uses one and Fix turns one into
 // another; a new or loaded game starts afresh. Wearing, walking and the timers of a
 // fight neither add nor take any.
 struct Allowed {
     int added = 0, removed = 0;
     bool any = false;
 };
-Allowed AllowedChange(const std::string& control) {
-    if (control == "cmbCREATE") return {0, 0, true};
-    if (control == "lstBUY") return {1, 1};
-    if (control == "lstSTEAL" || control == "picGETITEM") return {1, 0};
-    if (control == "lblSKILL") return {1, 1};
+Allowed AllowedChange(const tk::Control& c, const std::string& listMode) {
+    const std::string& name = c.name();
+    if (name == "cmbCREATE") return {0, 0, true};
+    if (name == "lstBUY") return listMode == "N" ? Allowed{1, 0} : Allowed{0, 1};
+    if (name == "lstSTEAL" || name == "picGETITEM") return {1, 0};
+    if (name == "lblSKILL" && c.caption() == "Drink") return {0, 1};
+    if (name == "lblSKILL" && c.caption() == "Fix") return {1, 1};
     return {};
 }
 
@@ -198,10 +201,13 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
         if (!targets.empty()) {
             const auto& group = std::next(targets.begin(), static_cast<long>(rng() % targets.size()))->second;
             tk::Control& c = *group[rng() % group.size()];
-            allowed = AllowedChange(c.name());
+            allowed = AllowedChange(c, g.lblSELL.caption());
             what = c.name() + "(" + std::to_string(c.index()) + ")";
             if (c.kind() == tk::Kind::ListBox) {
-                if (c.listCount() > 0) g.form.pressListRow(c, static_cast<int>(rng() % c.listCount()));
+                // A row is pressed once, or twice as a double-click.
+                const int row = c.listCount() > 0 ? static_cast<int>(rng() % c.listCount()) : -1;
+                if (row >= 0) g.form.pressListRow(c, row);
+                if (row >= 0 && rng() % 2 && c.shown()) g.form.pressListRow(c, row);
             } else if (c.kind() == tk::Kind::MenuItem) {
                 g.form.clickMenu(c);
             } else {
