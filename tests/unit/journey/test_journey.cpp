@@ -49,8 +49,9 @@ public:
         EXPECT_TRUE(res) << res.reason;
         return r;
     }
-    // Stands in for hours of grinding the journey does not repeat: only gold,
-    // experience and the like are ever written by hand.
+    // Stands in for hours of grinding the journey does not repeat: only what grinding
+    // brings (gold, experience, levels and the skills learnt with them) is ever
+    // written by hand.
     void Grind(const std::function<void(mg::GameRecord&)>& change) {
         mg::GameRecord r = Record();
         change(r);
@@ -101,7 +102,7 @@ public:
         const testsupport::Place start{static_cast<int>(tk::ValInt(g().lblROOM.caption())), g().lblDIR.caption()[0]};
         const auto route = testsupport::Route(
             start, [&](const testsupport::Place& p) { return goal(p.room, p.facing); },
-            [&](int room) { return (room == 139 && !dragon) || (room == 146 && !king); });
+            [&](int room) { return (room == 139 && !dragon) || (room == 146 && !king); }, true);
         ASSERT_FALSE(route.empty()) << "no way there";
         for (const testsupport::RouteStep& step : route) {
             const mg::RoomExit* e = mg::UpperMap().find(static_cast<int>(tk::ValInt(g().lblROOM.caption())), g().lblDIR.caption());

@@ -1,7 +1,8 @@
 // The fewest clicks of the walking buttons that take a player from a place of the
 // upper map to a place that a goal accepts: 0 Walk Forward, 1 Turn Left, 2 Turn Right.
-// Mouse holes are never tried, and neither is a forward step out of a room the caller
-// keeps shut (a boss waiting there would start a fight instead).
+// Mouse holes are never tried, locked doors only when asked (a lock that holds springs
+// its trap), and a forward step out of a room the caller keeps shut never (a boss
+// waiting there would start a fight instead).
 #pragma once
 
 #include <algorithm>
@@ -29,7 +30,8 @@ struct RouteStep {
 
 // Empty when the goal cannot be reached (or the start already is one).
 inline std::vector<RouteStep> Route(Place start, const std::function<bool(const Place&)>& goal,
-                                    const std::function<bool(int room)>& shut = [](int) { return false; }) {
+                                    const std::function<bool(int room)>& shut = [](int) { return false; },
+                                    bool throughLocks = false) {
     const mg::MoveTable& map = mg::UpperMap();
     std::map<Place, RouteStep> from;
     std::deque<Place> todo{start};
@@ -40,7 +42,8 @@ inline std::vector<RouteStep> Route(Place start, const std::function<bool(const 
         std::vector<RouteStep> next;
         for (int turn : {1, 2}) next.push_back({turn, {p.room, mg::TurnTable(std::string(1, p.facing), turn)[0]}});
         const mg::RoomExit* e = map.find(p.room, p.facing);
-        if (e && e->Kind != mg::ExitKind::MouseHole && !shut(p.room)) next.push_back({0, {e->Target, p.facing}});
+        const bool passable = e && e->Kind != mg::ExitKind::MouseHole && (throughLocks || e->Kind != mg::ExitKind::LockedDoor);
+        if (passable && !shut(p.room)) next.push_back({0, {e->Target, p.facing}});
         for (const RouteStep& n : next) {
             if (from.count(n.to)) continue;
             from[n.to] = {n.click, p};   // the click, and the place it was made from
