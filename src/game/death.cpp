@@ -18,6 +18,9 @@ void PlayerDies(Game& g) {
     g.lstSTEAL.setVisible(false);
     for (int i = 0; i <= 10; ++i) g.lblWALK(i).setEnabled(false);
     for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+    // Nothing but the menu is left: the equipment screen, the floor picture, a paper
+    // and the offer list would otherwise still rewrite the dead hero's record.
+    for (tk::Control* c : {&g.picEQScreen, &g.picGETITEM, &g.picSCREEN2, &g.lstBUY}) c->setEnabled(false);
     g.mnurestart.setEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 // Locked doors: the lock roll with its room penalties and tools, the door trap, and
 // death by a trap.
 #include "game/death.h"
+#include "toolkit/files.h"
 #include "step_fixture.h"
 
 namespace {
@@ -201,6 +202,25 @@ TEST_F(LockedDoor, DeathHidesTheStealListAndLeavesTheViewAlone) {
     EXPECT_FALSE(g.lstSTEAL.visible());
     EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "2.bmp");
     EXPECT_EQ(g.lblWORDS.caption(), "Mira was killed!");
+}
+
+TEST_F(LockedDoor, AfterDeathOnlyTheMenuCanBeClicked) {
+    // The equipment screen open and an item lying in the room when the hero dies.
+    g.picEQScreen.setVisible(true);
+    g.lblEQ(25).setCaption("Red Potion");
+    g.picGETITEM.setVisible(true);
+    g.lstBUY.setVisible(true);
+    g.lstBUY.addItem("Dagger");
+    std::string before, after;
+    ASSERT_TRUE(tk::ReadWholeFile(dir.file("gamefile"), before));
+    mg::PlayerDies(g);
+    EXPECT_FALSE(Click("lblEQ", 25));
+    EXPECT_FALSE(Click("lblEQ", 8));
+    EXPECT_FALSE(Click("picGETITEM"));
+    EXPECT_FALSE(hl::PressRow(g.form, "lstBUY", 0));
+    ASSERT_TRUE(tk::ReadWholeFile(dir.file("gamefile"), after));
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(hl::ClickMenu(g.form, "mnurestart"));
 }
 
 }  // namespace
