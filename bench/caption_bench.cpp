@@ -19,6 +19,7 @@
 
 #include "backend/headless/headless.h"
 #include "backend/sdl/sdl_platform.h"
+#include "bench_util.h"
 #include "game/record.h"
 #include "toolkit/text.h"
 
@@ -41,37 +42,6 @@ double Median(const std::function<void()>& run, int rounds, double budget = 20) 
     }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
-}
-
-// A scratch game directory: every picture, sound and music file of the build,
-// linked; the record files are the benchmark's own.
-std::string ScratchDir() {
-    fs::path dir = fs::temp_directory_path() / ("mossgrave-caption-bench-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const auto& e : fs::directory_iterator(MG_GAME_DIR)) {
-        std::string lower = tk::Lower(e.path().filename().string());
-        if (lower == "gamefile" || lower == "svgamefile" || lower == "mfile" || lower == "mossgrave") continue;
-        fs::create_symlink(e.path(), dir / e.path().filename());
-    }
-    return dir.string();
-}
-
-// A real press and release over the middle of a control, then one turn of the loop.
-void Press(sdlb::App& app, const tk::Control& c) {
-    SDL_Rect r = app.windowRect(c);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = app.windowId();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = r.x + r.w / 2;
-        e.button.y = r.y + r.h / 2;
-        SDL_PushEvent(&e);
-    }
-    app.step(0);
 }
 
 // Words of two to nine letters, as a name typed in earnest might run on.
@@ -131,10 +101,10 @@ Play LoadAndPlay(const std::string& dir, const mg::GameRecord& saved, const std:
     mg::Game& g = app->game();
     Play p;
     Clock::time_point s = Clock::now();
-    Press(*app, g.cmbCREATE(1));
+    bench::Press(*app, g.cmbCREATE(1));
     p.load = Ms(Clock::now() - s);
     // Turning left four times comes back to the same place; each click redraws the window.
-    p.click = Median([&] { Press(*app, g.lblWALK(1)); }, 40);
+    p.click = Median([&] { bench::Press(*app, g.lblWALK(1)); }, 40);
     return p;
 }
 
@@ -144,7 +114,7 @@ int main(int argc, char** argv) {
     const size_t kLong = argc > 1 ? static_cast<size_t>(std::max(1, std::atoi(argv[1]))) : 1'000'000;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string dir = ScratchDir();
+    const std::string dir = bench::ScratchDir("caption-bench");
     auto app = std::make_unique<sdlb::App>(dir);
     if (!app->ok()) {
         std::fprintf(stderr, "caption_bench: no window could be made\n");
@@ -184,9 +154,9 @@ int main(int argc, char** argv) {
 
     // A saved game, made by the game itself.
     g.Text1.setText("Bench");
-    Press(*app, g.chkLIKE(4));
-    Press(*app, g.chkLIKE(1));
-    Press(*app, g.cmbCREATE(0));
+    bench::Press(*app, g.chkLIKE(4));
+    bench::Press(*app, g.chkLIKE(1));
+    bench::Press(*app, g.cmbCREATE(0));
     mg::GameRecord saved;
     if (!mg::ReadGameRecord(dir + "/gamefile", saved)) {
         std::fprintf(stderr, "caption_bench: the new game wrote no record\n");

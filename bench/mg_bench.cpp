@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "backend/sdl/sdl_platform.h"
+#include "bench_util.h"
 #include "combat/combat.h"
 #include "game/record.h"
 #include "game/skillbuttons.h"
@@ -91,45 +92,13 @@ double IdleCpuOfTheGame() {
     return (b - a) * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
-// A scratch game directory: every picture, sound and music file of the build,
-// linked; the record files are the benchmark's own.
-std::string ScratchDir() {
-    fs::path dir = fs::temp_directory_path() / ("mossgrave-bench-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const auto& e : fs::directory_iterator(MG_GAME_DIR)) {
-        std::string name = e.path().filename().string();
-        std::string lower = tk::Lower(name);
-        if (lower == "gamefile" || lower == "svgamefile" || lower == "mfile" || lower == "mossgrave") continue;
-        fs::create_symlink(e.path(), dir / name);
-    }
-    return dir.string();
-}
-
-// A real press and release over the middle of a control, then one turn of the loop.
-void Press(sdlb::App& app, const tk::Control& c) {
-    SDL_Rect r = app.windowRect(c);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = app.windowId();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = r.x + r.w / 2;
-        e.button.y = r.y + r.h / 2;
-        SDL_PushEvent(&e);
-    }
-    app.step(0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int clicks = argc > 1 ? std::max(100, std::atoi(argv[1])) : 5000;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string dir = ScratchDir();
+    const std::string dir = bench::ScratchDir("bench");
 
     // Start-up: the window built from its design and the first frame drawn.
     Clock::time_point t0 = Clock::now();
@@ -147,9 +116,9 @@ int main(int argc, char** argv) {
 
     // A new character; the bosses are beaten so that no boss fight stops the route.
     g.Text1.setText("Bench");
-    Press(*app, g.chkLIKE(4));
-    Press(*app, g.chkLIKE(1));
-    Press(*app, g.cmbCREATE(0));
+    bench::Press(*app, g.chkLIKE(4));
+    bench::Press(*app, g.chkLIKE(1));
+    bench::Press(*app, g.cmbCREATE(0));
     mg::GameRecord rec;
     const std::string gamefile = dir + "/gamefile";
     if (!mg::ReadGameRecord(gamefile, rec)) {
@@ -169,7 +138,7 @@ int main(int argc, char** argv) {
         int r = static_cast<int>(rng() % 10);
         int button = r < 6 ? 0 : r < 8 ? 1 : 2;
         Clock::time_point s = Clock::now();
-        Press(*app, g.lblWALK(button));
+        bench::Press(*app, g.lblWALK(button));
         latency.push_back(Ms(Clock::now() - s));
         long long room = tk::ValInt(g.lblROOM.caption());
         if (room >= 47 && room < 1000) {
@@ -218,7 +187,7 @@ int main(int argc, char** argv) {
         g.lblMODE.setCaption("FIGHT");
         mg::RefreshSkillButtons(g);
         Clock::time_point s = Clock::now();
-        Press(*app, g.lblSKILL(0));
+        bench::Press(*app, g.lblSKILL(0));
         blow.push_back(Ms(Clock::now() - s));
         g.tmrDAMAGE.setEnabled(false);
         g.tmrENEMY.setEnabled(false);

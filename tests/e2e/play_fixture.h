@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,22 @@ struct PlayWindow : ::testing::Test {
         return r;
     }
     void WriteRecord(const mg::GameRecord& r) { ASSERT_TRUE(mg::WriteGameRecord(tmp.path + "/gamefile", r)); }
+
+    // Scrolls the row into sight and presses it twice, as a player does.
+    void DoubleClickRow(tk::Control& list, const std::string& text) {
+        const auto& rows = list.rows();
+        const auto it = std::find(rows.begin(), rows.end(), text);
+        ASSERT_NE(it, rows.end()) << text;
+        const int row = static_cast<int>(it - rows.begin());
+        list.setTopIndex(row);
+        app->step(0);
+        const SDL_Rect r = app->windowRect(list);
+        const int rowH = list.rowHeightTwips() / 15;
+        const int y = r.y + 2 + (row - list.topIndex()) * rowH + rowH / 2;
+        e2e::ClickAt(*app, r.x + 20, y);
+        e2e::ClickAt(*app, r.x + 20, y);
+        ASSERT_EQ(list.text(), text);
+    }
 
     // The pixels of a control's place, as a player sees them.
     std::vector<std::uint32_t> Pixels(const tk::Control& c) {

@@ -2,59 +2,19 @@
 // with the mouse, and the portrait shows what is worn.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "e2e_util.h"
-#include "game/record.h"
+#include "play_fixture.h"
 
 namespace {
 
-using e2e::Centre;
-using e2e::ClickAt;
-
-struct EquipmentWindow : ::testing::Test {
-    e2e::TempDir tmp;
-    std::unique_ptr<sdlb::App> app;
-
-    void SetUp() override {
-        for (const auto& f : std::filesystem::directory_iterator(MG_GAME_DIR))
-            if (f.is_regular_file()) std::filesystem::create_symlink(f.path(), tmp.path + "/" + f.path().filename().string());
-        app = std::make_unique<sdlb::App>(tmp.path);
-        ASSERT_TRUE(app->ok());
-        app->step(0);
-        mg::Game& g = app->game();
-        Press(g.chkLIKE(4));
-        Press(g.chkLIKE(1));
-        g.Text1.setText("Daxon");
-        const std::int64_t start = app->platform().nowMs();
-        while (app->platform().nowMs() - start < 300) app->step(50);
-        Press(g.cmbCREATE(0));
-        ASSERT_EQ(g.lblMODE.caption(), "NO");
-    }
-
-    void Press(const tk::Control& c) {
-        const SDL_Point p = Centre(app->windowRect(c));
-        ClickAt(*app, p.x, p.y);
-    }
-
-    std::vector<std::uint32_t> Pixels(const tk::Control& c) {
-        app->render();
-        const SDL_Rect r = app->windowRect(c);
-        std::vector<std::uint32_t> out;
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) out.push_back(app->pixel(x, y));
-        return out;
-    }
-};
+struct EquipmentWindow : e2e::PlayWindow {};
 
 TEST_F(EquipmentWindow, ACharacterIsDressedAndUndressedAndThePortraitShowsIt) {
     mg::Game& g = app->game();
-    mg::GameRecord r;
-    ASSERT_TRUE(mg::ReadGameRecord(tmp.path + "/gamefile", r));
+    mg::GameRecord r = Record();
     r.backpack = {"Katana", "Chain Mail", "Helmet", "Round Shield"};
-    ASSERT_TRUE(mg::WriteGameRecord(tmp.path + "/gamefile", r));
+    WriteRecord(r);
 
     Press(g.lblWALK(3));   // STUFF
     ASSERT_TRUE(g.picEQScreen.visible());

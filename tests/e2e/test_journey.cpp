@@ -55,22 +55,6 @@ struct JourneyWindow : e2e::PlayWindow {
             ASSERT_EQ(Room(), step.to.room);
         }
     }
-
-    // Scrolls the row into sight and presses it twice, as a player does.
-    void DoubleClickRow(tk::Control& list, const std::string& text) {
-        const auto& rows = list.rows();
-        const auto it = std::find(rows.begin(), rows.end(), text);
-        ASSERT_NE(it, rows.end()) << text;
-        const int row = static_cast<int>(it - rows.begin());
-        list.setTopIndex(row);
-        app->step(0);
-        const SDL_Rect r = app->windowRect(list);
-        const int rowH = list.rowHeightTwips() / 15;
-        const int y = r.y + 2 + (row - list.topIndex()) * rowH + rowH / 2;
-        e2e::ClickAt(*app, r.x + 20, y);
-        e2e::ClickAt(*app, r.x + 20, y);
-        ASSERT_EQ(list.text(), text);
-    }
 };
 
 TEST_F(JourneyWindow, IntoTownToBuyAndWearADaggerThenDownToFightForGold) {
