@@ -2,9 +2,6 @@
 // undoing a row's number changes.
 #include "items/itemtables.h"
 
-#include <algorithm>
-#include <cstdint>
-
 namespace mg {
 
 const ItemSlotRow* FindItemSlot(std::string_view name) {
@@ -26,14 +23,9 @@ int WeaponClassIndexOfCode(std::string_view code) {
 }
 
 const ItemEffectRow* FindItemEffect(std::string_view name) {
-    for (const ItemEffectRow& r : kRightHandEffects)
-        if (name == r.name) return &r;
-    for (const ItemEffectRow& r : kBodyEffects)
-        if (name == r.name) return &r;
-    for (const ItemEffectRow& r : kHeadEffects)
-        if (name == r.name) return &r;
-    for (const ItemEffectRow& r : kLeftHandEffects)
-        if (name == r.name) return &r;
+    for (std::span<const ItemEffectRow> table : kEffectTables)
+        for (const ItemEffectRow& r : table)
+            if (name == r.name) return &r;
     return nullptr;
 }
 
@@ -56,9 +48,6 @@ std::string PortraitFileOf(std::string_view name, std::string_view slotKind, std
 
 namespace {
 
-// DamageBonus is held as a 16-bit number while an item goes on or comes off.
-RecordValue Held16(long long n) { return static_cast<long long>(std::clamp<long long>(n, INT16_MIN, INT16_MAX)); }
-
 RecordValue& FieldOf(GameRecord& rec, ItemField f) {
     switch (f) {
         case ItemField::MaxHP: return rec.maxHp;
@@ -78,7 +67,8 @@ RecordValue& FieldOf(GameRecord& rec, ItemField f) {
 
 void Change(GameRecord& rec, ItemField f, bool sets, long long amount) {
     RecordValue& v = FieldOf(rec, f);
-    if (f == ItemField::Extra) v = Held16(Hold16(v) + amount);
+    // DamageBonus is held as a 16-bit number while an item goes on or comes off.
+    if (f == ItemField::Extra) v = static_cast<long long>(Hold16(RecordValue(Hold16(v) + amount)));
     else v = sets ? amount : v.num() + amount;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -429,16 +430,15 @@ inline constexpr RenamedPicture kRenamedPictures[] = {
 inline constexpr const char* kArrows = "Quarrel of Arrows";
 inline constexpr const char* kArrowsPicture = "Quarrelofarrows.bmp";
 
+// The four effect tables, right hand, body, head and left hand.
+inline constexpr std::span<const ItemEffectRow> kEffectTables[] = {kRightHandEffects, kBodyEffects, kHeadEffects,
+                                                                   kLeftHandEffects};
+
 // Every row reads as the table's forms; a slip of the pen fails the build.
 constexpr bool AllItemChangesRead() {
-    for (const ItemEffectRow& r : kRightHandEffects)
-        if (!ParseItemChanges(r.changes).ok) return false;
-    for (const ItemEffectRow& r : kBodyEffects)
-        if (!ParseItemChanges(r.changes).ok) return false;
-    for (const ItemEffectRow& r : kHeadEffects)
-        if (!ParseItemChanges(r.changes).ok) return false;
-    for (const ItemEffectRow& r : kLeftHandEffects)
-        if (!ParseItemChanges(r.changes).ok) return false;
+    for (std::span<const ItemEffectRow> table : kEffectTables)
+        for (const ItemEffectRow& r : table)
+            if (!ParseItemChanges(r.changes).ok) return false;
     return true;
 }
 static_assert(AllItemChangesRead());

@@ -51,6 +51,25 @@ constexpr MonsterLoot kMonsterLootTable[] = {
     {"Squasher Footsoldier", {"Hammer", "Plate Helmet", "Bug Hammer"}},
 };
 
+// The area name of a window caption: the caption without the "(N) " facing mark that
+// a compass-type item puts in front.
+std::string AreaOfCaption(const std::string& caption) {
+    if (caption.size() >= 4 && caption[0] == '(' && caption[2] == ')' && caption[3] == ' ') return caption.substr(4);
+    return caption;
+}
+
+// The item of a monster's loot tier (1 to 3); null when the monster leaves none there.
+// The Gruesome Corpse's first tier changes once the forest gold has been taken.
+const char* MonsterLootItem(const std::string& monster, int tier, bool forestGoldTaken) {
+    if (tier < 1 || tier > 3) return nullptr;
+    for (const MonsterLoot& row : kMonsterLootTable) {
+        if (monster != row.Monster) continue;
+        if (tier == 1 && forestGoldTaken && row.Tier1OnceForestGoldTaken) return row.Tier1OnceForestGoldTaken;
+        return row.Tier[tier - 1];
+    }
+    return nullptr;
+}
+
 // The loot tier a mode names: 1 to 3 for "GOLD1" to "GOLD3", otherwise 0.
 int LootTier(const std::string& mode) {
     if (mode.size() == 5 && mode.starts_with("GOLD") && mode[4] >= '1' && mode[4] <= '3') return mode[4] - '0';
@@ -89,30 +108,7 @@ void TakeRoomItem(Game& g) {
     g.lblEQ(24).setCaption(rec.nextLevelExp.str());
 }
 
-}  // namespace
-
-std::string AreaOfCaption(const std::string& caption) {
-    if (caption.size() >= 4 && caption[0] == '(' && caption[2] == ')' && caption[3] == ' ') return caption.substr(4);
-    return caption;
-}
-
-const char* MonsterLootItem(const std::string& monster, int tier, bool forestGoldTaken) {
-    if (tier < 1 || tier > 3) return nullptr;
-    for (const MonsterLoot& row : kMonsterLootTable) {
-        if (monster != row.Monster) continue;
-        if (tier == 1 && forestGoldTaken && row.Tier1OnceForestGoldTaken) return row.Tier1OnceForestGoldTaken;
-        return row.Tier[tier - 1];
-    }
-    return nullptr;
-}
-
-void picGETITEM_Click(Game& g) {
-    const std::string mode = g.lblMODE.caption();
-    if (OnForestPath(g) || mode == "GOLD") TakeGold(g);
-    else if (mode.starts_with("GOLD")) TakeMonsterLoot(g);
-    else TakeRoomItem(g);
-}
-
+// Hands over the 30 gold pieces of the forest path, or the bag of a killed monster.
 void TakeGold(Game& g) {
     GameRecord rec;
     if (!ReadRecordOrRefuse(g, rec)) return;
@@ -138,6 +134,8 @@ void TakeGold(Game& g) {
     g.playSound("coin.wav");
 }
 
+// Hands over the item a killed monster left, by its name in "MFILE" and the tier in
+// lblMODE ("GOLD1" to "GOLD3").
 void TakeMonsterLoot(Game& g) {
     MonsterRecord m;
     // Loot whose monster cannot be read, or that names no item, is left lying quietly.
@@ -157,6 +155,15 @@ void TakeMonsterLoot(Game& g) {
     g.lblWORDS.setCaption(g.lblNAME(0).caption() + " got: " + item);
     g.lblEQ(23).setCaption(rec.exp.str());
     g.lblEQ(24).setCaption(rec.nextLevelExp.str());
+}
+
+}  // namespace
+
+void picGETITEM_Click(Game& g) {
+    const std::string mode = g.lblMODE.caption();
+    if (OnForestPath(g) || mode == "GOLD") TakeGold(g);
+    else if (mode.starts_with("GOLD")) TakeMonsterLoot(g);
+    else TakeRoomItem(g);
 }
 
 }  // namespace mg
