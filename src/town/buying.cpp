@@ -37,17 +37,15 @@ const SkillTraining* SkillTrainingOf(const std::string& row) {
     return nullptr;
 }
 
-void Add(RecordValue& field, long long amount) { field = field.num() + amount; }
-
 void Train(GameRecord& rec, const SkillTraining& t) {
     const long long level = ++rec.counters[t.counter];
-    if (t.damageFollowsLevel) Add(rec.damageBonus, level + 1);
-    Add(rec.hitPercent, t.hit);
-    Add(rec.evadePercent, t.evade);
-    Add(rec.locksPercent, t.locks);
-    Add(rec.resistPercent, t.resist);
-    Add(rec.maxSp, t.maxSp);
-    Add(rec.armorBonus, t.armorBonus);
+    if (t.damageFollowsLevel) AddTo(rec.damageBonus, level + 1);
+    AddTo(rec.hitPercent, t.hit);
+    AddTo(rec.evadePercent, t.evade);
+    AddTo(rec.locksPercent, t.locks);
+    AddTo(rec.resistPercent, t.resist);
+    AddTo(rec.maxSp, t.maxSp);
+    AddTo(rec.armorBonus, t.armorBonus);
 }
 
 void Refuse(Game& g, const std::string& first, const std::string& second = "") {
@@ -69,7 +67,6 @@ void lstBUY_DblClick(Game& g) {
     if (mode == "D") return DropSelectedItem(g);
     const std::string row = g.lstBUY.text();
     if (row.rfind("--", 0) == 0) {
-        for (int i = 0; i <= 3; ++i) g.lblTYPE(i).setCaption("");
         g.lblUSE.setCaption("");
         g.lblwhat.setCaption("");
         return;
@@ -81,7 +78,7 @@ void lstBUY_DblClick(Game& g) {
     if (row == "Training" && rec.exp.num() < rec.nextLevelExp.num())
         return Refuse(g, "You only have " + rec.exp.str() + " EXP points!",
                       "You need " + tk::Str(rec.nextLevelExp.num() - rec.exp.num()) + " more for the next level!");
-    if (row == "Training") return TrainLevelUp(g);
+    if (row == "Training") return TrainLevelUp(g, rec, price);
 
     const SkillTraining* skill = SkillTrainingOf(row);
     if (skill && rec.counters[skill->counter] >= kSkillLimit)

@@ -76,7 +76,7 @@ void CloseBackpackList(Game& g) {
 }  // namespace
 
 void ShowSellList(Game& g) {
-    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+    DisableSkillButtons(g);
     g.lblWALK(7).setEnabled(true);
     g.playSound("squeak.wav");
     GameRecord rec;
@@ -143,7 +143,7 @@ void SellSelectedItem(Game& g) {
 }
 
 void ShowDropList(Game& g) {
-    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+    DisableSkillButtons(g);
     g.playSound("squeak.wav");
     g.lblWORDS.setCaption("Select the item you'd like to drop. Once you drop it, it's gone forever!");
     GameRecord rec;

@@ -60,7 +60,7 @@ void lstSTEAL_DblClick(Game& g) {
     if (goods.empty()) return;
     GameRecord rec;
     if (!ReadRecordOrRefuse(g, rec)) return;
-    const bool roomInPack = FirstEmptyBackpackEntry(rec) >= 0;
+    const int place = FirstEmptyBackpackEntry(rec);
     if (rec.sp.num() < kStealSpNeeded) {
         g.lblWORDS.setCaption("You don't have enough SP for that skill! (Need 30)");
         g.playSound("badmove3.wav");
@@ -91,13 +91,13 @@ void lstSTEAL_DblClick(Game& g) {
     g.lstSTEAL.setVisible(false);
     for (int i = 0; i <= 10; ++i) g.lblWALK(i).setEnabled(true);
     g.lblWALK(9).setCaption("BUY");
-    if (!roomInPack) {
+    if (place < 0) {
         g.lblWORDS.setCaption("You have no more room in your backpack for this item!");
         g.playSound("badmove3.wav");
         return;
     }
     g.playSound("swish2.wav");
-    rec.backpack[FirstEmptyBackpackEntry(rec)] = goods;
+    rec.backpack[place] = goods;
     if (!WriteRecordOrRefuse(g, rec)) return;
     g.lblWORDS.setCaption(g.lblNAME(0).caption() + " stole the " + goods + "!");
     g.lblEQ(23).setCaption(rec.exp.str());

@@ -5,6 +5,7 @@
 namespace mg {
 
 class Game;
+struct GameRecord;
 
 // The list builders: each clears the offer list (the stores also the steal list) and
 // fills it with the shop's rows. They touch no button and no message.
@@ -25,9 +26,9 @@ void ShowDropList(Game& g);
 void SellSelectedItem(Game& g);
 void DropSelectedItem(Game& g);
 
-// Raises the character one level at the price in lblCOST; the caller has tested the
-// gold and the experience.
-void TrainLevelUp(Game& g);
+// Raises the character of the record one level at the price in lblCOST, and writes
+// it; the caller has read the record and tested the gold and the experience.
+void TrainLevelUp(Game& g, GameRecord& rec, double price);
 
 // Opens the steal list of the store the player stands in (the "Shoplift" skill).
 void BeginSteal(Game& g);

@@ -51,27 +51,22 @@ constexpr OpenedGroup kOpenedGroups[] = {
 
 constexpr long long kMaxHpSpCap = 999;
 
-void Add(RecordValue& field, long long amount) { field = field.num() + amount; }
-
 }  // namespace
 
-void TrainLevelUp(Game& g) {
-    GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return;
-    const double price = RegisterPrice(g);
+void TrainLevelUp(Game& g, GameRecord& rec, double price) {
     g.dice().reseed();
     AddGold(rec, -price);
     rec.nextLevelExp = tk::IntFloor(static_cast<double>(rec.nextLevelExp.num()) * 2.5);
-    Add(rec.level, 1);
-    Add(rec.maxHp, g.dice().roll(20) + 30);
-    Add(rec.maxSp, g.dice().roll(15) + 15);
-    Add(rec.hitPercent, 5);
-    Add(rec.evadePercent, 1);
-    Add(rec.resistPercent, 1);
-    Add(rec.locksPercent, 2);
-    Add(rec.damageBonus, 1);
-    Add(rec.locksPercent, 5LL * rec.counters[ThiefSkillLevel]);
-    Add(rec.maxSp, 5LL * rec.counters[SpellcraftLevel]);
+    AddTo(rec.level, 1);
+    AddTo(rec.maxHp, g.dice().roll(20) + 30);
+    AddTo(rec.maxSp, g.dice().roll(15) + 15);
+    AddTo(rec.hitPercent, 5);
+    AddTo(rec.evadePercent, 1);
+    AddTo(rec.resistPercent, 1);
+    AddTo(rec.locksPercent, 2);
+    AddTo(rec.damageBonus, 1);
+    AddTo(rec.locksPercent, 5LL * rec.counters[ThiefSkillLevel]);
+    AddTo(rec.maxSp, 5LL * rec.counters[SpellcraftLevel]);
     rec.maxHp = std::min(rec.maxHp.num(), kMaxHpSpCap);
     rec.maxSp = std::min(rec.maxSp.num(), kMaxHpSpCap);
 
