@@ -37,6 +37,13 @@ constexpr StanceRow kStances[] = {
     {"Vow", Slot::IP, "V", " ", "spellsound.wav"},
 };
 
+// The stance a skill takes, or null for a skill that strikes.
+const StanceRow* StanceOf(const std::string& caption) {
+    for (const StanceRow& s : kStances)
+        if (caption == s.skill) return &s;
+    return nullptr;
+}
+
 // Mastery tiers of the held weapon's class (from .. to): the to-hit reduction, the
 // damage and critical bonus, and the raise of the critical chance. Only a mastery of
 // exactly 100 is the top tier.
@@ -54,7 +61,7 @@ constexpr MasteryTier kMasteryTiers[] = {
 const MasteryTier* TierOf(const GameRecord& rec) {
     // Without a weapon class there is no mastery to count, whatever entry 0 holds.
     const int index = rec.counters[WeaponClassIndex];
-    if (index < DaggerMastery || index > BowMastery) return nullptr;
+    if (!HasMasteryClass(index)) return nullptr;
     for (const MasteryTier& t : kMasteryTiers)
         if (rec.counters[index] >= t.from && rec.counters[index] <= t.to) return &t;
     return nullptr;
@@ -173,7 +180,8 @@ void lblSKILL_Click(Game& g, int index) {
     }
     if (!WriteRecordOrRefuse(g, rec)) return;
 
-    if (IsStanceSkill(caption)) a.sureHit = true;
+    const StanceRow* stance = StanceOf(caption);
+    if (stance) a.sureHit = true;
     if (!a.sureHit) {
         g.lblWORDS.setCaption(name + " tries to attack " + monster + ", but misses!");
         g.playSound("swish.wav");
@@ -221,15 +229,11 @@ void lblSKILL_Click(Game& g, int index) {
     g.lblGOLD.setCaption(tk::Str(rec.counters[Gold]));
     if (!WriteRecordOrRefuse(g, rec)) return;
 
-    if (healing) {
-        if (g.lblMODE.caption() == "NO") return;
-        return HandTurnOn(g);
-    }
-    for (const StanceRow& s : kStances) {
-        if (caption != s.skill) continue;
-        g.lblWORDS.setCaption(name + s.join + a.hitVerb);
-        (s.slot == Slot::IP ? g.lblIP : g.lblRP).setCaption(s.word);
-        g.playSound(s.sound);
+    if (healing) return HandTurnOn(g);
+    if (stance) {
+        g.lblWORDS.setCaption(name + stance->join + a.hitVerb);
+        (stance->slot == Slot::IP ? g.lblIP : g.lblRP).setCaption(stance->word);
+        g.playSound(stance->sound);
         return HandTurnOn(g);
     }
 

@@ -44,11 +44,11 @@ struct SkillContext {
 // are rolled only by rows that name a die. A caption with no row keeps the defaults.
 PlayerAction ApplySkillTable(const std::string& caption, const SkillContext& c, tk::Dice& dice);
 
+// A weapon class that has a mastery counter (WeaponClassIndex 77 to 84).
+inline bool HasMasteryClass(int index) { return index >= DaggerMastery && index <= BowMastery; }
+
 // The Smash value of the left-hand item; 0 for anything that is not a shield of the table.
 int ShieldValueOf(const std::string& leftHand);
-
-// True for the nine skills that set a stance word instead of striking.
-bool IsStanceSkill(const std::string& caption);
 
 // Everything the effect rules read and change besides the action itself. The record
 // and the monster are the click's working copies, written back by the click.

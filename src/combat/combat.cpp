@@ -285,7 +285,7 @@ void tmrSTALL_Timer(Game& g) {
     const std::string name = g.lblNAME(0).caption();
     if (stall) {
         g.lblWORDS.setCaption(name + " is still concentrating..");
-        for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+        DisableSkillButtons(g);
         g.tmrENEMY.setEnabled(true);
         return;
     }

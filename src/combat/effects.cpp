@@ -311,9 +311,6 @@ bool Holds(const EffectRule& r, const PlayerAction& a, const Scene& sc) {
            (!r.wb || a.weaponBlow) && sc.cls.is(r.cls) && sc.s.rec.counters[SpellcraftLevel] >= r.spellcraftAtLeast;
 }
 
-// Mastery counters and their labels on the abilities screen.
-bool HasMasteryClass(int index) { return index >= DaggerMastery && index <= BowMastery; }
-
 }  // namespace
 
 void ApplyWeaponEffects(PlayerAction& a, EffectScene& s) {

@@ -76,14 +76,16 @@ void RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m) {
     AddCapped(rec.counters[KillCount], 1);
     rec.exp = rec.exp.num() + m.exp.num();
 
-    // Gold from the bag, grey in the deepest rooms, unless the loot roll finds better.
+    // Gold from the bag unless the loot roll finds better; a monster that can leave loot
+    // leaves grey gold in the deepest rooms.
     std::string mode = "GOLD";
-    std::string picture = room >= 275 ? "getgreygold.bmp" : kGoldOnlyPicture;
+    std::string picture = kGoldOnlyPicture;
     g.dice().reseed();
     const int roll = g.dice().roll(100);
     const LootPictureRow* loot = FindByName(kMonsterLootPictures, name);
     const BossRewardRow* boss = FindByName(kBossRewards, name);
     if (loot) {
+        if (room >= 275) picture = "getgreygold.bmp";
         std::string tier1 = loot->tier[0];
         if (name == "Gruesome Corpse" && rec.counters[ForestGoldTaken] == 1) tier1 = kCorpseTier1AfterForestGold;
         if (roll >= 70) {
@@ -102,9 +104,6 @@ void RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m) {
         rec.counters[boss->killedCounter] = 1;
         mode = boss->mode;
         picture = boss->picture;
-    } else {
-        mode = "GOLD";
-        picture = kGoldOnlyPicture;
     }
     if (!WriteRecordOrRefuse(g, rec)) return;
 

@@ -114,9 +114,6 @@ constexpr ShieldRow kShieldValues[] = {
     {"Ice Shield", 7},   {"Silver Shield", 10}, {"Shield of Rising Moon", 9},
 };
 
-constexpr const char* kStanceSkills[] = {"Ironwill", "Focus", "Shield", "Vow",     "Pray",
-                                         "Bubble",   "Barrier", "Evasive", "Berzerk"};
-
 const std::string& WornIn(Worn w, const SkillContext& c) {
     static const std::string none;
     switch (w) {
@@ -173,12 +170,6 @@ int ShieldValueOf(const std::string& leftHand) {
     for (const ShieldRow& r : kShieldValues)
         if (leftHand == r.item) return r.value;
     return 0;
-}
-
-bool IsStanceSkill(const std::string& caption) {
-    for (const char* s : kStanceSkills)
-        if (caption == s) return true;
-    return false;
 }
 
 }  // namespace mg

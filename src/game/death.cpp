@@ -1,6 +1,7 @@
 #include "game/death.h"
 
 #include "game/game.h"
+#include "game/skillbuttons.h"
 
 namespace mg {
 
@@ -17,7 +18,7 @@ void PlayerDies(Game& g) {
     g.MM2.setFileName("");
     g.lstSTEAL.setVisible(false);
     for (int i = 0; i <= 10; ++i) g.lblWALK(i).setEnabled(false);
-    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+    DisableSkillButtons(g);
     // Nothing but the menu is left: the equipment screen, the floor picture, a paper
     // and the offer list would otherwise still rewrite the dead hero's record.
     for (tk::Control* c : {&g.picEQScreen, &g.picGETITEM, &g.picSCREEN2, &g.lstBUY}) c->setEnabled(false);

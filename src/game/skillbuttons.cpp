@@ -18,6 +18,10 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> words) {
 
 }  // namespace
 
+void DisableSkillButtons(Game& g) {
+    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+}
+
 void RefreshSkillButtons(Game& g) {
     const std::string mode = g.lblMODE.caption();
     if (mode == "CREATE") return;

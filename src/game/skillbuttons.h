@@ -13,6 +13,9 @@ struct GameRecord;
 // while waiting.
 void RefreshSkillButtons(Game& g);
 
+// Switches all eight skill buttons off.
+void DisableSkillButtons(Game& g);
+
 // The words of the skill levels 0 to 4 ("WUSS" ... "ASSKICKER!").
 const char* SkillRankWord(int level);
 // The abilities screen's words of the five skill levels of the record.

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/record.h"
+#include "game/skillbuttons.h"
 #include "toolkit/text.h"
 
 namespace mg {
@@ -39,7 +40,7 @@ void ShowCarriedItems(Game& g, const GameRecord& rec) {
 }
 
 void ShowCharacterSheet(Game& g) {
-    for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+    DisableSkillButtons(g);
     g.playSound("squeak.wav");
     GameRecord rec;
     if (!ReadRecordOrRefuse(g, rec)) return;

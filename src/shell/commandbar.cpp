@@ -169,7 +169,7 @@ void lblWALK_Click(Game& g, int index) {
         // A turn that came back while the screen was open (after a failed RUN) has
         // enabled the skill buttons again; they are shut here, so that no blow of the
         // player's runs beside the monster's turn.
-        for (int i = 0; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
+        DisableSkillButtons(g);
         g.tmrENEMY.setEnabled(true);
         return;
     }
