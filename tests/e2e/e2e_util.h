@@ -83,6 +83,15 @@ inline int CountColour(const sdlb::App& app, const SDL_Rect& r, std::uint32_t rg
     return n;
 }
 
+// The pixels of a window rectangle, row by row, as last drawn.
+inline std::vector<std::uint32_t> PixelsOf(const sdlb::App& app, const SDL_Rect& r) {
+    std::vector<std::uint32_t> out;
+    out.reserve(static_cast<size_t>(r.w > 0 && r.h > 0 ? r.w * r.h : 0));
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) out.push_back(app.pixel(x, y));
+    return out;
+}
+
 template <class Pred>
 int CountIf(const sdlb::App& app, const SDL_Rect& r, Pred pred) {
     int n = 0;

@@ -67,11 +67,7 @@ struct PlayWindow : ::testing::Test {
     // The pixels of a control's place, as a player sees them.
     std::vector<std::uint32_t> Pixels(const tk::Control& c) {
         app->render();
-        const SDL_Rect r = app->windowRect(c);
-        std::vector<std::uint32_t> out;
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) out.push_back(app->pixel(x, y));
-        return out;
+        return PixelsOf(*app, app->windowRect(c));
     }
 };
 

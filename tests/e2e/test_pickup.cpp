@@ -2,10 +2,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "../unit/support/place.h"
 #include "combat/combat.h"
 #include "play_fixture.h"
-#include "toolkit/text.h"
-#include "world/views.h"
 
 namespace {
 
@@ -35,13 +34,7 @@ TEST_F(PickupWindow, TheForestGoldIsPickedUpByClickingItsPicture) {
 TEST_F(PickupWindow, ARoomsItemIsPickedUpIntoTheBackpack) {
     mg::Game& g = app->game();
     // Stand in the town, west of the room where the trainee's sword lies.
-    g.lblROOM.setCaption("21");
-    g.lblDIR.setCaption("E");
-    const mg::ViewCodes v = mg::LookUpViewCodes(21);
-    g.lblN.setCaption(tk::Str(v.N));
-    g.lblS.setCaption(tk::Str(v.S));
-    g.lblE.setCaption(tk::Str(v.E));
-    g.lblW.setCaption(tk::Str(v.W));
+    testsupport::StandIn(g, 21, "E");
     Press(g.lblWALK(0));
     ASSERT_EQ(g.lblROOM.caption(), "22");
     ASSERT_TRUE(g.picGETITEM.visible());

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../unit/support/place.h"
 #include "backend/sdl/render.h"
 #include "play_fixture.h"
 #include "toolkit/files.h"
@@ -28,12 +29,7 @@ TEST_F(SignWindow, EverySignStandsOnItsPlaque) {
     for (const mg::DoorSign& sign : mg::DoorSigns()) {
         SCOPED_TRACE(sign.Text);
         const mg::ViewCodes codes = mg::LookUpViewCodes(sign.Room);
-        g.lblROOM.setCaption(tk::Str(sign.Room));
-        g.lblDIR.setCaption(sign.Facing);
-        g.lblN.setCaption(tk::Str(codes.N));
-        g.lblS.setCaption(tk::Str(codes.S));
-        g.lblE.setCaption(tk::Str(codes.E));
-        g.lblW.setCaption(tk::Str(codes.W));
+        testsupport::StandIn(g, sign.Room, sign.Facing);
         Press(g.lblWALK(6));   // QUIT redraws the place where the player stands
         ASSERT_TRUE(g.lblDOOR.visible());
         ASSERT_EQ(g.lblDOOR.caption(), sign.Text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/headless/headless.h"
+#include "e2e_util.h"
 #include "backend/sdl/fonts.h"
 #include "backend/sdl/render.h"
 #include "backend/sdl/sdl_platform.h"
@@ -113,10 +114,7 @@ TEST(LongCaption, ALabelShowsTheSameWhateverFollowsWhatItCanShow) {
     auto picture = [&](const std::string& caption) {
         words.setCaption(caption);
         app.render();
-        std::vector<std::uint32_t> px;
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) px.push_back(app.pixel(x, y));
-        return px;
+        return e2e::PixelsOf(app, r);
     };
     std::string name;
     for (int k = 0; name.size() < 1'000'000; ++k) name += std::string(2 + k % 7, static_cast<char>('A' + k % 26)) + " ";
@@ -144,10 +142,7 @@ TEST(LongCaption, TheNameBoxShowsTheStretchAroundTheCaret) {
         box.setText(text);
         box.setCaret(atEnd ? static_cast<int>(text.size()) : 0);
         app.render();
-        std::vector<std::uint32_t> px;
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) px.push_back(app.pixel(x, y));
-        return px;
+        return e2e::PixelsOf(app, r);
     };
     std::string name;
     for (int k = 0; name.size() < 1'000'000; ++k) name += std::string(1 + k % 6, static_cast<char>('a' + k % 26)) + " ";

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -54,6 +55,11 @@ bool Clickable(const tk::Control& c) {
     }
 }
 
+// A timer of a fight is running.
+bool AnyTimer(mg::Game& g) {
+    return g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() || g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled();
+}
+
 // No command, skill, list or timer can move the game on: the player is dead.
 bool OnlyTheMenuIsLeft(mg::Game& g) {
     if (g.lblMODE.caption() == "CREATE" || g.lstBUY.shown() || g.lstSTEAL.shown()) return false;
@@ -61,7 +67,7 @@ bool OnlyTheMenuIsLeft(mg::Game& g) {
         if (g.lblWALK(i).active()) return false;
     for (int i = 0; i <= 7; ++i)
         if (g.lblSKILL(i).active()) return false;
-    return !g.tmrDAMAGE.enabled() && !g.tmrENEMY.enabled() && !g.tmrPLAYERHIT.enabled() && !g.tmrSTALL.enabled();
+    return !AnyTimer(g);
 }
 
 struct Program {
@@ -115,7 +121,21 @@ void CheckItems(const Items& before, const Items& after, const Allowed& allowed)
     EXPECT_LE(removed, allowed.removed) << "an item was lost";
 }
 
-void CheckInvariants(Program& p, const std::string& dir, int step, const std::string& what) {
+// The record file as it stands: nullopt when there is none or it does not parse (then
+// the reason is in `result`).
+struct RecordRead {
+    mg::RecordResult result;
+    std::optional<mg::GameRecord> record;
+};
+RecordRead ReadRecord(const std::string& dir) {
+    RecordRead out;
+    mg::GameRecord r;
+    out.result = mg::ReadGameRecord(dir + "/gamefile", r);
+    if (out.result) out.record = std::move(r);
+    return out;
+}
+
+void CheckInvariants(Program& p, const std::string& dir, const RecordRead& read, int step, const std::string& what) {
     mg::Game& g = p.game;
     SCOPED_TRACE("click " + std::to_string(step) + " on " + what);
     static const std::set<std::string> modes = {"CREATE", "NO", "FIGHT", "WAITING", "GOLD", "GOLD1", "GOLD2", "GOLD3"};
@@ -138,7 +158,7 @@ void CheckInvariants(Program& p, const std::string& dir, int step, const std::st
     }
     // Between the timers of a fight, the monster fought lives, and a dead one's gold or
     // loot lies on the floor.
-    const bool timing = g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() || g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled();
+    const bool timing = AnyTimer(g);
     if (!timing && g.lblMODE.caption().rfind("GOLD", 0) == 0) {
         ASSERT_TRUE(g.picGETITEM.shown()) << "the loot is not shown";
     }
@@ -149,14 +169,11 @@ void CheckInvariants(Program& p, const std::string& dir, int step, const std::st
     }
     // A fight that waits always has a timer to carry it on, unless the player is dead.
     if (g.lblMODE.caption() == "WAITING" && g.lblHP(0).caption() != "0") {
-        ASSERT_TRUE(g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() || g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled())
-            << "the fight waits with no timer pending";
+        ASSERT_TRUE(AnyTimer(g)) << "the fight waits with no timer pending";
     }
-    const std::string file = dir + "/gamefile";
-    if (!tk::FileExists(file)) return;
-    mg::GameRecord r;
-    mg::RecordResult res = mg::ReadGameRecord(file, r);
-    ASSERT_TRUE(res) << res.reason;
+    if (!tk::FileExists(dir + "/gamefile")) return;
+    ASSERT_TRUE(read.result) << read.result.reason;
+    const mg::GameRecord& r = *read.record;
     ASSERT_LE(r.hp.num(), r.maxHp.num());
     ASSERT_GE(r.sp.num(), 0);
     ASSERT_LE(r.sp.num(), r.maxSp.num());
@@ -174,10 +191,10 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
     std::mt19937_64 rng(kSeed);
     auto program = std::make_unique<Program>(dir, rng);
     int restarts = 0, fights = 0, sheets = 0, shops = 0;
+    // The record as the last click left it (or as the program started on it).
+    std::optional<mg::GameRecord> last = ReadRecord(dir).record;
     for (int step = 0; step < kClicks; ++step) {
         mg::Game& g = program->game;
-        mg::GameRecord was;
-        const bool hadRecord = static_cast<bool>(mg::ReadGameRecord(dir + "/gamefile", was));
         // The application needs a name other than "Name" now and then.
         if (g.Text1.shown() && rng() % 20 == 0) g.Text1.setText(rng() % 2 ? "Soak" : "Name");
         // Walking is favoured so that play goes deep into the caves; quitting is rare,
@@ -217,12 +234,13 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
         // Sometimes wait long enough for the fight timers, sometimes click again at once.
         const int wait[] = {0, 0, 50, 150, 250, 2100, 4500};
         program->platform.advance(g.form, wait[rng() % 7]);
-        CheckInvariants(*program, dir, step, what);
-        mg::GameRecord now;
-        if (hadRecord && mg::ReadGameRecord(dir + "/gamefile", now)) {
+        RecordRead now = ReadRecord(dir);
+        CheckInvariants(*program, dir, now, step, what);
+        if (last && now.record) {
             SCOPED_TRACE("click " + std::to_string(step) + " on " + what);
-            CheckItems(ItemsOf(was), ItemsOf(now), allowed);
+            CheckItems(ItemsOf(*last), ItemsOf(*now.record), allowed);
         }
+        last = std::move(now.record);
         if (HasFailure()) break;
         fights += g.lblMODE.caption() == "FIGHT";
         sheets += g.picEQScreen.visible();
@@ -230,6 +248,7 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
         if (program->platform.quitRequested) {
             program.reset();
             program = std::make_unique<Program>(dir, rng);
+            last = ReadRecord(dir).record;   // the new program may have rewritten it
             ++restarts;
         }
     }
