@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "game/record.h"
 #include "toolkit/text.h"
+#include "world/signs.h"
 #include "world/step.h"
 
 namespace mg {

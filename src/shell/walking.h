@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/game.h"
-#include "world/signs.h"
 
 namespace mg {
 

@@ -97,10 +97,22 @@ inline std::vector<std::string> ItemPictures(std::string_view kind) {
     }
     return n;
 }
-inline std::vector<std::string> RightHandPictures() { return ItemPictures("wep"); }
-inline std::vector<std::string> LeftHandPictures() { return ItemPictures("shi"); }
-inline std::vector<std::string> BodyPictures() { return ItemPictures("arm"); }
-inline std::vector<std::string> HeadPictures() { return ItemPictures("hel"); }
+inline const std::vector<std::string>& RightHandPictures() {
+    static const std::vector<std::string> list = ItemPictures("wep");
+    return list;
+}
+inline const std::vector<std::string>& LeftHandPictures() {
+    static const std::vector<std::string> list = ItemPictures("shi");
+    return list;
+}
+inline const std::vector<std::string>& BodyPictures() {
+    static const std::vector<std::string> list = ItemPictures("arm");
+    return list;
+}
+inline const std::vector<std::string>& HeadPictures() {
+    static const std::vector<std::string> list = ItemPictures("hel");
+    return list;
+}
 
 // True for the items whose one picture serves both sexes.
 inline bool SexlessPicture(const std::string& name) { return name.rfind("Princ", 0) == 0; }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "backend/headless/headless.h"
 #include "game/game.h"
 #include "toolkit/control.h"
-#include "toolkit/platform.h"
 #include "world/signs.h"
 #include "world/views.h"
 
@@ -16,31 +16,9 @@ namespace {
 // The rim of the plaque around the words, wider than its wooden edge.
 constexpr int kRimX = 4, kRimY = 3;
 
-// Enough of a machine to build the window's design and read its places: no clock,
-// no sound, no pictures.
-class DesignOnly : public tk::Platform {
-public:
-    std::int64_t nowMs() override { return 0; }
-    tk::Dice& dice() override { return dice_; }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    void mediaFileChanged(tk::Control&) override {}
-    void mediaCountChanged(tk::Control&) override {}
-    std::shared_ptr<const tk::Image> loadPicture(const std::string&) override { return nullptr; }
-    void quit() override {}
-    const std::string& programDir() const override { return dir_; }
-
-private:
-    class NoDice : public tk::Dice {
-    public:
-        void reseed() override {}
-        int roll(int) override { return 1; }
-    } dice_;
-    std::string dir_;
-};
-
 // The box of every sign label shown over each view picture.
 std::map<int, PixelBox> SignBoxes() {
-    DesignOnly platform;
+    hl::HeadlessPlatform platform("");
     tk::Form form(platform);
     mg::BuildDesign(form);
     const tk::Control& screen = form.one("picSCREEN");
