@@ -78,9 +78,12 @@ void ShowAverage(Game& g, const GameRecord& rec) {
 }
 
 // Only a blow struck in a fight hands the turn on: a heal while a kill waits to be
-// picked up would otherwise replay the kill and its rewards.
+// picked up would otherwise replay the kill and its rewards. Until the monster's turn
+// begins the player cannot run: the blow has been struck.
 void HandTurnOn(Game& g) {
-    if (g.lblMODE.caption() == "FIGHT") g.tmrDAMAGE.setEnabled(true);
+    if (g.lblMODE.caption() != "FIGHT") return;
+    g.lblWALK(10).setEnabled(false);
+    g.tmrDAMAGE.setEnabled(true);
 }
 
 }  // namespace
@@ -105,8 +108,10 @@ void lblSKILL_Click(Game& g, int index) {
     }
     GameRecord rec;
     if (!ReadRecordOrRefuse(g, rec)) return;
+    // The action writes once, when all of it is worked out; a refused write takes back
+    // what it showed on the way, and the turn stays with the player.
+    const tk::Form::Snapshot before = g.form.snapshot();
 
-    if (g.lblMODE.caption() == "FIGHT") g.lblWALK(3).setEnabled(false);
     tk::Dice& dice = g.dice();
     dice.reseed();
 
@@ -150,6 +155,7 @@ void lblSKILL_Click(Game& g, int index) {
         g.playSound("badmove3.wav");
         return;
     }
+    if (g.lblMODE.caption() == "FIGHT") g.lblWALK(3).setEnabled(false);
 
     long long toHit = dice.roll(50) + m.evade.num();
     if (caption == "Punch") toHit -= 15;
@@ -178,11 +184,11 @@ void lblSKILL_Click(Game& g, int index) {
         g.mnuAttacks.setCaption("Attacks:   " + tk::Str(rec.counters[AttackCount]));
         ShowAverage(g, rec);
     }
-    if (!WriteRecordOrRefuse(g, rec)) return;
 
     const StanceRow* stance = StanceOf(caption);
     if (stance) a.sureHit = true;
     if (!a.sureHit) {
+        if (!WriteRecordOrTakeBack(g, before, rec)) return;
         g.lblWORDS.setCaption(name + " tries to attack " + monster + ", but misses!");
         g.playSound("swish.wav");
         if (g.lblMODE.caption() != "FIGHT") return;   // the same guard as HandTurnOn
@@ -194,8 +200,13 @@ void lblSKILL_Click(Game& g, int index) {
     long long hp = rec.hp.num();
     const long long maxHp = rec.maxHp.num();
     if (body == "Runed Armor") hp = std::max(0LL, hp - 5);
+    if (hp <= 0) {
+        // The attack is counted; the death itself is never written.
+        if (!WriteRecordOrTakeBack(g, before, rec)) return;
+        g.lblHP(0).setCaption(tk::Str(hp));
+        return PlayerDies(g);
+    }
     g.lblHP(0).setCaption(tk::Str(hp));
-    if (hp <= 0) return PlayerDies(g);
     sp -= a.skillCost;
     g.lblMP(0).setCaption(tk::Str(sp));
     rec.hp = hp;
@@ -213,7 +224,6 @@ void lblSKILL_Click(Game& g, int index) {
     if (healing) {
         g.lblWORDS.setCaption(name + a.hitVerb);
         hp += a.baseDamage;
-        g.playSound("Spellsound.wav");
         if (hp > maxHp) hp = maxHp;
         g.lblHP(0).setCaption(tk::Str(hp));
         rec.hp = hp;
@@ -227,9 +237,14 @@ void lblSKILL_Click(Game& g, int index) {
         rec.counters[Gold] = Store16(gold);
     }
     g.lblGOLD.setCaption(tk::Str(rec.counters[Gold]));
-    if (!WriteRecordOrRefuse(g, rec)) return;
 
-    if (healing) return HandTurnOn(g);
+    if (healing || stance) {
+        if (!WriteRecordOrTakeBack(g, before, rec)) return;
+    }
+    if (healing) {
+        g.playSound("Spellsound.wav");
+        return HandTurnOn(g);
+    }
     if (stance) {
         g.lblWORDS.setCaption(name + stance->join + a.hitVerb);
         (stance->slot == Slot::IP ? g.lblIP : g.lblRP).setCaption(stance->word);
@@ -307,7 +322,6 @@ void lblSKILL_Click(Game& g, int index) {
     g.mnudamage.setCaption("Pain Inf:   " + tk::Str(rec.counters[PainInflicted]));
     if (a.finalDamage > rec.counters[BestHit]) rec.counters[BestHit] = Store16(a.finalDamage);
     g.mnuBest.setCaption("Best Hit:   " + tk::Str(rec.counters[BestHit]) + " pts");
-    if (!WriteRecordOrRefuse(g, rec)) return;
 
     if (!a.noDamage) {
         g.lblWORDS.setCaption(name + " " + a.hitVerb + " " + monster + " for " + tk::Str(a.finalDamage) + " " +
@@ -316,7 +330,9 @@ void lblSKILL_Click(Game& g, int index) {
     }
     if (caption == "Headbutt") m.evade = std::max(0LL, m.evade.num() - 5 * level);
 
-    if (!WriteMonsterRecord(g, m)) return RefuseMonsterFile(g);
+    // The record and the monster file change together: a blow or a theft is never
+    // kept on one side only.
+    if (!WriteRecordOrTakeBack(g, before, rec, {MonsterFileWrite(g, m)})) return;
     g.playSound(a.attackSound);
     g.showPicture(g.picSCREEN, m.picture + "hit.bmp");
     HandTurnOn(g);

@@ -110,14 +110,19 @@ bool ReadMonsterRecord(Game& g, MonsterRecord& out) {
     return true;
 }
 
-bool WriteMonsterRecord(Game& g, const MonsterRecord& m) {
+tk::FileWrite MonsterFileWrite(Game& g, const MonsterRecord& m) {
     std::string line;
     for (const RecordValue& v : {m.name, m.hp, m.hit, m.power, m.armor, m.evade, m.resist, m.exp, m.gold, m.attack,
                                  RecordValue(m.picture), m.roar}) {
         if (!line.empty()) line += ',';
         line += FormatValue(v);
     }
-    return tk::WriteFileAtomic(g.path(kMonsterFile), line + "\r\n");
+    return {g.path(kMonsterFile), line + "\r\n"};
+}
+
+bool WriteMonsterRecord(Game& g, const MonsterRecord& m) {
+    const tk::FileWrite w = MonsterFileWrite(g, m);
+    return tk::WriteFileAtomic(w.path, w.bytes);
 }
 
 MonsterRecord MonsterOfNumber(int number) {
@@ -205,6 +210,11 @@ Encounter StartEncounter(Game& g) {
 }
 
 void RunAway(Game& g) {
+    // Only on the player's own turn: once a blow is struck, or while the monster's side
+    // of the turn runs, the fight goes on to its end of the turn first.
+    if (g.lblMODE.caption() != "FIGHT") return;
+    for (const tk::Control* t : {&g.tmrDAMAGE, &g.tmrENEMY, &g.tmrPLAYERHIT, &g.tmrSTALL})
+        if (t->enabled()) return;
     GameRecord rec;
     MonsterRecord m;
     if (!ReadFight(g, rec, m)) return;

@@ -6,6 +6,7 @@
 
 #include "game/record.h"
 #include "toolkit/dice.h"
+#include "toolkit/files.h"
 
 namespace mg {
 
@@ -26,6 +27,8 @@ inline constexpr const char* kMonsterFile = "MFILE";
 // short or malformed; writing replaces the file whole or leaves it as it was.
 bool ReadMonsterRecord(Game& g, MonsterRecord& out);
 bool WriteMonsterRecord(Game& g, const MonsterRecord& m);
+// The monster file as it would be written, for a write of it together with the record.
+tk::FileWrite MonsterFileWrite(Game& g, const MonsterRecord& m);
 // The refusal when "MFILE" cannot be read or written: a sentence and "badmove3.wav".
 void RefuseMonsterFile(Game& g);
 // Reads the game record and the monster of the fight; on failure the refusal is in

@@ -95,7 +95,7 @@ struct EffectRule {
     const char* rp = nullptr;
     bool wb = false;
     Cls cls = Cls::Any;
-    int spellcraftAtLeast = 0;
+    int spellcraftAtLeast = 0;   // 0: the rule does not look at Spellcraft at all
     int atMost = 0;
     int atLeast = 0;
     Op op = Op::BasePlus;
@@ -308,7 +308,8 @@ void Apply(const EffectRule& r, PlayerAction& a, Scene& sc) {
 bool Holds(const EffectRule& r, const PlayerAction& a, const Scene& sc) {
     return Is(r.rh, sc.rh) && Is(r.head, sc.head) && Is(r.body, sc.body) && Is(r.skill, sc.s.skill) &&
            Is(r.weaponButton, sc.weaponButton) && Is(r.verbIs, a.hitVerb) && Is(r.ip, sc.ip) && Is(r.rp, sc.rp) &&
-           (!r.wb || a.weaponBlow) && sc.cls.is(r.cls) && sc.s.rec.counters[SpellcraftLevel] >= r.spellcraftAtLeast;
+           (!r.wb || a.weaponBlow) && sc.cls.is(r.cls) &&
+           (r.spellcraftAtLeast == 0 || sc.s.rec.counters[SpellcraftLevel] >= r.spellcraftAtLeast);
 }
 
 }  // namespace

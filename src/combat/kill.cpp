@@ -69,7 +69,8 @@ const Row* FindByName(const Row (&rows)[N], const std::string& name) {
 
 }  // namespace
 
-void RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m) {
+bool RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m, const tk::Form::Snapshot& before,
+                const std::vector<tk::FileWrite>& alongside) {
     const std::string name = m.name.str();
     const long long room = tk::ValInt(g.lblROOM.caption());
 
@@ -105,7 +106,7 @@ void RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m) {
         mode = boss->mode;
         picture = boss->picture;
     }
-    if (!WriteRecordOrRefuse(g, rec)) return;
+    if (!WriteRecordOrTakeBack(g, before, rec, alongside)) return false;
 
     g.lblWORDS.setCaption(name + " is killed!");
     g.mnuKills.setCaption("Kills:         " + tk::Str(rec.counters[KillCount]));
@@ -125,6 +126,7 @@ void RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m) {
     ShowTimedEffects(g, rec);
 
     if (boss && g.mnuMusic.checked()) g.MM2.setFileName(g.path(room >= 47 ? "cavemusic.mid" : "Mapmusic.mid"));
+    return true;
 }
 
 }  // namespace mg

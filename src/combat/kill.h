@@ -6,10 +6,12 @@
 namespace mg {
 
 // The kill, at the end of the monster's turn when the monster is dead: the message,
-// the kill count, the experience and the boss flag are written to "gamefile"; the
-// loot roll leaves lblMODE "GOLD" (the bag) or "GOLD1" to "GOLD3" (an item of that
-// tier) with its picture in picGETITEM. When the record cannot be written the kill is
-// refused with its sentence and nothing of it is shown.
-void RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m);
+// the kill count, the experience and the boss flag are written to "gamefile" (with the
+// files given alongside); the loot roll leaves lblMODE "GOLD" (the bag) or "GOLD1" to
+// "GOLD3" (an item of that tier) with its picture in picGETITEM. When the record cannot
+// be written the window goes back to `before` with the refusal's sentence, nothing of
+// the kill is kept, and the result is false.
+bool RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m, const tk::Form::Snapshot& before,
+                const std::vector<tk::FileWrite>& alongside = {});
 
 }  // namespace mg

@@ -180,6 +180,9 @@ void ShowPlayerHit(Game& g, const GameRecord& rec) {
 }
 
 void tmrENEMY_Timer(Game& g) {
+    // A turn whose record cannot be written is taken back whole and played again on the
+    // timer, so a disk that is full for a moment holds the fight up but does not end it.
+    const tk::Form::Snapshot before = g.form.snapshot();
     g.tmrENEMY.setEnabled(false);
     GameRecord rec;
     MonsterRecord m;
@@ -202,10 +205,8 @@ void tmrENEMY_Timer(Game& g) {
         if (blow.drainCap != 0 && hp > blow.drainCap) hp = blow.drainCap;
         m.hp = hp;
     }
-    if (blow.drainCap != 0 && !WriteMonsterRecord(g, m)) {
-        RefuseMonsterFile(g);
-        return;
-    }
+    // The drained monster is written with the record, at the end of the turn.
+    const bool drained = blow.drainCap != 0;
 
     const std::string right = g.lblEQ(kRightHand).caption();
     const std::string body = g.lblEQ(kBody).caption();
@@ -297,25 +298,30 @@ void tmrENEMY_Timer(Game& g) {
     if (alive) {
         g.lblWORDS.setCaption(monster + " " + blow.verb + " " + player + " for " + tk::Str(damage) + " " +
                               (damage == 1 ? "point" : "points") + " of damage!");
-        g.playSound(blow.sound);
         hp -= damage;
     }
+    g.lblMP(0).setCaption(tk::Str(sp));
     if (hp < 1) {
-        g.lblMP(0).setCaption(tk::Str(sp));
+        g.playSound(blow.sound);
         PlayerDies(g);
         return;
     }
     rec.hp = hp;
-    // The sheet shows the new numbers only once the record holds them.
-    if (!WriteRecordOrRefuse(g, rec)) return;
-    g.lblMP(0).setCaption(tk::Str(sp));
     g.lblHP(0).setCaption(tk::Str(hp));
 
-    if (alive) {
-        ShowPlayerHit(g, rec);
+    std::vector<tk::FileWrite> alongside;
+    if (drained) alongside.push_back(MonsterFileWrite(g, m));
+    if (!alive) {
+        // The kill writes the turn's record with its own rewards.
+        if (!RewardKill(g, rec, m, before, alongside)) g.tmrENEMY.setEnabled(true);
         return;
     }
-    RewardKill(g, rec, m);
+    if (!WriteRecordOrTakeBack(g, before, rec, alongside)) {
+        g.tmrENEMY.setEnabled(true);
+        return;
+    }
+    g.playSound(blow.sound);
+    ShowPlayerHit(g, rec);
 }
 
 }  // namespace mg

@@ -423,4 +423,20 @@ bool WriteRecordOrRefuse(Game& g, const GameRecord& rec, const std::string& file
     return static_cast<bool>(r);
 }
 
+bool WriteRecordOrTakeBack(Game& g, const tk::Form::Snapshot& before, const GameRecord& rec,
+                           const std::vector<tk::FileWrite>& alongside) {
+    std::string bytes;
+    RecordResult r = FormatGameRecord(rec, bytes);
+    if (r) {
+        std::vector<tk::FileWrite> files{{g.path(kGameFile), std::move(bytes)}};
+        files.insert(files.end(), alongside.begin(), alongside.end());
+        if (!tk::WriteFilesAtomic(files))
+            r = RecordResult::Fail(RecordResult::Status::NotWritten, kGameFile + std::string(" cannot be written"));
+    }
+    if (r) return true;
+    g.form.restore(before);
+    RefuseRecordFailure(g, kGameFile, r);
+    return false;
+}
+
 }  // namespace mg

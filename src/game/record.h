@@ -32,6 +32,9 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/control.h"
+#include "toolkit/files.h"
+
 namespace mg {
 
 class Game;
@@ -240,6 +243,14 @@ bool ReadRecordOrRefuse(Game& g, GameRecord& out, const std::string& fileName = 
 // Writes the named record file whole. On failure: refused as above, the old file
 // whole, false.
 bool WriteRecordOrRefuse(Game& g, const GameRecord& rec, const std::string& fileName = kGameFile);
+
+// For a handler that shows its changes as it works them out and writes at the end:
+// writes "gamefile" whole together with the other files given (such as the monster
+// file), all of them or none. On failure the window is put back as it was in `before`
+// (the sounds already played aside), then refused as above; every file is as it was,
+// and the result is false.
+bool WriteRecordOrTakeBack(Game& g, const tk::Form::Snapshot& before, const GameRecord& rec,
+                           const std::vector<tk::FileWrite>& alongside = {});
 
 // Reads "gamefile", lets change edit the record and writes it back whole. change is
 // called with GameRecord&; when it returns bool, false means "nothing to write" (the

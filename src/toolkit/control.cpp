@@ -474,3 +474,74 @@ int Form::fireDueTimers(std::int64_t now) {
 }
 
 }  // namespace tk
+
+namespace tk {
+
+struct Form::Snapshot::Saved {
+    std::string caption, tag;
+    bool visible, enabled;
+    int left, top, width, height;
+    Color fore, back;
+    Font font;
+    Align align;
+    bool border, transparent;
+    std::string picturePath;
+    std::shared_ptr<const Image> picture;
+    int value;
+    std::vector<std::string> rows;
+    int listIndex, topIndex, caret;
+    bool checked;
+    int interval;
+    std::int64_t dueAt;
+    int x1, y1, x2, y2;
+};
+
+Form::Snapshot Form::snapshot() const {
+    Snapshot s;
+    s.saved_.reserve(controls_.size());
+    for (const auto& up : controls_) {
+        const Control& c = *up;
+        if (c.kind_ == Kind::MediaPlayer) {
+            s.saved_.push_back(nullptr);
+            continue;
+        }
+        s.saved_.push_back(std::make_shared<const Snapshot::Saved>(Snapshot::Saved{
+            c.caption_, c.tag_, c.visible_, c.enabled_, c.left_, c.top_, c.width_, c.height_, c.fore_, c.back_,
+            c.font_, c.align_, c.border_, c.transparent_, c.picturePath_, c.picture_, c.value_, c.rows_,
+            c.listIndex_, c.topIndex_, c.caret_, c.checked_, c.interval_, c.dueAt_, c.x1, c.y1, c.x2, c.y2}));
+    }
+    return s;
+}
+
+void Form::restore(const Snapshot& s) {
+    // Controls are only ever added, so the first ones line up with the snapshot.
+    const std::size_t n = std::min(s.saved_.size(), controls_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!s.saved_[i]) continue;
+        const Snapshot::Saved& v = *s.saved_[i];
+        Control& c = *controls_[i];
+        c.caption_ = v.caption;
+        c.tag_ = v.tag;
+        c.visible_ = v.visible;
+        c.enabled_ = v.enabled;
+        c.left_ = v.left, c.top_ = v.top, c.width_ = v.width, c.height_ = v.height;
+        c.fore_ = v.fore, c.back_ = v.back;
+        c.font_ = v.font;
+        c.align_ = v.align;
+        c.border_ = v.border, c.transparent_ = v.transparent;
+        c.picturePath_ = v.picturePath;
+        c.picture_ = v.picture;
+        c.value_ = v.value;
+        c.rows_ = v.rows;
+        c.listIndex_ = v.listIndex, c.topIndex_ = v.topIndex, c.caret_ = v.caret;
+        c.checked_ = v.checked;
+        c.interval_ = v.interval;
+        c.dueAt_ = v.dueAt;
+        c.x1 = v.x1, c.y1 = v.y1, c.x2 = v.x2, c.y2 = v.y2;
+    }
+    if (focus_ && !focus_->shown()) focus_ = nullptr;
+    touch();
+    platform_.timersChanged();
+}
+
+}  // namespace tk

@@ -274,6 +274,22 @@ public:
     // Fires every timer due at or before now, earliest first. Returns how many fired.
     int fireDueTimers(std::int64_t now);
 
+    // What every control shows and holds, taken whole so that a handler whose change
+    // cannot be kept can put the window back as it was. Media players are left out: a
+    // sound that has started cannot be taken back. Timers come back with their due
+    // times.
+    class Snapshot {
+    public:
+        Snapshot() = default;
+
+    private:
+        friend class Form;
+        struct Saved;
+        std::vector<std::shared_ptr<const Saved>> saved_;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& s);
+
     // While a modal box is open the window takes no clicks.
     bool modal() const { return modal_ > 0; }
     struct ModalScope {

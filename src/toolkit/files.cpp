@@ -57,11 +57,19 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-    std::string dir = ".";
+namespace {
+
+std::string DirOf(const std::string& path) {
     auto slash = path.rfind('/');
-    if (slash != std::string::npos) dir = path.substr(0, slash);
-    std::string tmp = path + ".tmp" + std::to_string(getpid());
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string TempOf(const std::string& path, std::size_t n) {
+    return path + ".tmp" + std::to_string(getpid()) + (n ? "." + std::to_string(n) : "");
+}
+
+// Writes bytes whole to a new file at tmp and flushes it to disk.
+bool WriteFlushed(const std::string& tmp, const std::string& bytes) {
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* p = bytes.data();
@@ -79,18 +87,40 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     }
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
-    if (ok && rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
+    return ok;
+}
+
+void SyncDir(const std::string& dir) {
     int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         fsync(dfd);
         close(dfd);
     }
-    return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
+    return WriteFilesAtomic({{path, bytes}});
+}
+
+bool WriteFilesAtomic(const std::vector<FileWrite>& files) {
+    std::vector<std::string> temps;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        temps.push_back(TempOf(files[i].path, i));
+        if (!WriteFlushed(temps.back(), files[i].bytes)) {
+            for (const std::string& t : temps) unlink(t.c_str());
+            return false;
+        }
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (ok && rename(temps[i].c_str(), files[i].path.c_str()) != 0) ok = false;
+        if (!ok) unlink(temps[i].c_str());
+    }
+    // Make the renames themselves durable.
+    for (const FileWrite& f : files) SyncDir(DirOf(f.path));
+    return ok;
 }
 
 }  // namespace tk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -19,6 +20,17 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // renames it over the old one. On failure the old file is untouched and the result
 // is false.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+
+struct FileWrite {
+    std::string path;
+    std::string bytes;
+};
+
+// Replaces several files as one: each is written whole to its temporary file and
+// flushed first, and only when all of them are on disk are they renamed over the old
+// ones. When any cannot be written, no file has changed and the result is false.
+// (A rename needs no room on the disk, so a full disk stops the writes before it.)
+bool WriteFilesAtomic(const std::vector<FileWrite>& files);
 
 bool FileExists(const std::string& path);
 

@@ -1,5 +1,6 @@
 // Status skills leave a stance word and hand the turn on; healing restores HP in and
 // out of fights; a skill too dear is refused.
+#include "../support/window_facts.h"
 #include "action_fixture.h"
 
 namespace {
@@ -62,7 +63,9 @@ TEST_F(Stances, TooFewSkillPointsIsRefusedAfterTheTableAndChangesNothing) {
     skills[1] = "Burn";   // costs 2 + 4 and draws its d6 before the check
     Begin();
     const mg::GameRecord before = Record();
+    const auto window = testsupport::WindowFacts(g, {"lblWORDS"});
     EXPECT_EQ(Act(1, {3}), std::vector<int>{6});
+    EXPECT_EQ(testsupport::FactsDiff(window, testsupport::WindowFacts(g, {"lblWORDS"})), "");   // STUFF too
     EXPECT_EQ(g.lblWORDS.caption(), "You don't have enough Skill Points for that  action! ( 6 needed )");
     EXPECT_EQ(Sound(), "badmove3.wav");
     EXPECT_EQ(Record(), before);

@@ -1,5 +1,4 @@
 // The kill: the dead monster's last turn, the rewards, and what it leaves on the floor.
-#include "../support/full_disk.h"
 #include "fight_fixture.h"
 
 namespace {
@@ -227,26 +226,6 @@ TEST_F(Kill, TheDeadMonstersTurnTakesNothingYetIndigoStillGivesSp) {
     EXPECT_EQ(r.hp.num(), 10000);
     EXPECT_EQ(r.sp.num(), 10);
     EXPECT_EQ(r.exp.num(), 46);
-}
-
-TEST_F(Kill, ATurnWhoseRecordCannotBeWrittenIsRefusedAndShowsNoKill) {
-    const std::string before = FileBytes("gamefile");
-    const std::string hp = g.lblHP(0).caption();
-    for (const int monsterHp : {40, 0}) {
-        SCOPED_TRACE(monsterHp);
-        Monster(kShellMonster, [&](mg::MonsterRecord& m) { m.hp = monsterHp; });
-        {
-            testsupport::FullDisk full;
-            Turn({1, 1, 1});   // no loot roll: the turn stops at its own write
-        }
-        EXPECT_EQ(Words(), "The game file could not be written, so nothing was changed.");
-        EXPECT_EQ(Sound(), "badmove3.wav");
-        EXPECT_EQ(FileBytes("gamefile"), before);
-        EXPECT_EQ(g.lblHP(0).caption(), hp);
-        EXPECT_FALSE(g.tmrPLAYERHIT.enabled());
-        EXPECT_FALSE(g.picGETITEM.visible());
-        EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
-    }
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ namespace testsupport {
 // Writes beyond a few bytes fail while this lives, as on a full disk.
 struct FullDisk {
     rlimit old{};
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 64) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old);
         rlimit l = old;
-        l.rlim_cur = 64;
+        l.rlim_cur = room;
         setrlimit(RLIMIT_FSIZE, &l);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old); }

@@ -166,4 +166,35 @@ TEST(Design, StartsInTheApplicationState) {
     EXPECT_EQ(hit->name(), "lblSskill");
 }
 
+TEST_F(Fixture, ASnapshotPutsBackWhatTheControlsShowedAndWhichTimersRan) {
+    tk::Control& lbl = form.add(tk::Kind::Label, "lbl", -1, nullptr);
+    tk::Control& list = form.add(tk::Kind::ListBox, "lst", -1, nullptr);
+    tk::Control& tmr = form.add(tk::Kind::Timer, "tmr", -1, nullptr);
+    tk::Control& player = form.add(tk::Kind::MediaPlayer, "MM1", -1, nullptr);
+    tmr.setInterval(2000);
+    lbl.setCaption("before");
+    list.addItem("a");
+    tmr.setEnabled(true);
+    const std::int64_t due = tmr.dueAt();
+    const tk::Form::Snapshot snap = form.snapshot();
+
+    lbl.setCaption("after");
+    lbl.setVisible(false);
+    lbl.setForeColor(255);
+    list.addItem("b");
+    list.setListIndex(1);
+    tmr.setEnabled(false);
+    player.setFileName("/x/coin.wav");
+    form.restore(snap);
+
+    EXPECT_EQ(lbl.caption(), "before");
+    EXPECT_TRUE(lbl.visible());
+    EXPECT_EQ(lbl.foreColor(), 0u);
+    EXPECT_EQ(list.rows(), std::vector<std::string>{"a"});
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_TRUE(tmr.enabled());
+    EXPECT_EQ(tmr.dueAt(), due);
+    EXPECT_EQ(player.fileName(), "/x/coin.wav");   // a sound once started is not taken back
+}
+
 }  // namespace
