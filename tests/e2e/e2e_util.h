@@ -73,6 +73,17 @@ inline void ClickAt(sdlb::App& app, int x, int y) {
     app.step(0);
 }
 
+// Two presses and releases at one point, handled in one step: a double-click within the
+// double-click time however long the machine takes to draw after the first.
+inline void DoubleClickAt(sdlb::App& app, int x, int y) {
+    PushMotion(app, x, y);
+    for (int i = 0; i < 2; ++i) {
+        PushButton(app, SDL_MOUSEBUTTONDOWN, x, y);
+        PushButton(app, SDL_MOUSEBUTTONUP, x, y);
+    }
+    app.step(0);
+}
+
 inline SDL_Point Centre(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 // How many pixels of a window rectangle have exactly this colour (0xRRGGBB).

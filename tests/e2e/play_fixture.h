@@ -29,8 +29,7 @@ struct PlayWindow : ::testing::Test {
         Press(g.chkLIKE(4));
         Press(g.chkLIKE(1));
         g.Text1.setText("Daxon");
-        const std::int64_t start = app->platform().nowMs();
-        while (app->platform().nowMs() - start < 300) app->step(50);
+        while (g.tmrCREATE.enabled()) app->step(-1);   // the boxes' skills are shown
         Press(g.cmbCREATE(0));
         ASSERT_EQ(g.lblMODE.caption(), "NO");
     }
@@ -59,8 +58,7 @@ struct PlayWindow : ::testing::Test {
         const SDL_Rect r = app->windowRect(list);
         const int rowH = list.rowHeightTwips() / 15;
         const int y = r.y + 2 + (row - list.topIndex()) * rowH + rowH / 2;
-        e2e::ClickAt(*app, r.x + 20, y);
-        e2e::ClickAt(*app, r.x + 20, y);
+        e2e::DoubleClickAt(*app, r.x + 20, y);
         ASSERT_EQ(list.text(), text);
     }
 

@@ -37,12 +37,15 @@ TEST_F(FightWindow, TheDragonIsFoughtKilledAndItsGoldPickedUp) {
     ASSERT_EQ(g.lblWORDS.caption(), "Here comes a Dragon!");
     ASSERT_EQ(PictureOf(g.picSCREEN), "Dragon.bmp");
 
-    // Strike whenever the turn is the player's, until the Dragon is dead.
-    const std::int64_t start = app->platform().nowMs();
+    // Strike whenever the turn is the player's, until the Dragon is dead. Its turn and
+    // the player's next one follow a blow within seconds.
+    std::int64_t lastMove = app->platform().nowMs();
     bool sawItsTurn = false;
-    while (g.lblMODE.caption().rfind("GOLD", 0) != 0 && app->platform().nowMs() - start < 30000) {
+    while (g.lblMODE.caption().rfind("GOLD", 0) != 0) {
+        ASSERT_LT(app->platform().nowMs() - lastMove, 30000) << "the fight stood still";
         if (g.lblSKILL(0).enabled() && g.lblMODE.caption() == "FIGHT" && !g.tmrDAMAGE.enabled()) {
             Press(g.lblSKILL(0));
+            lastMove = app->platform().nowMs();
         } else {
             app->step(50);
         }
@@ -53,7 +56,11 @@ TEST_F(FightWindow, TheDragonIsFoughtKilledAndItsGoldPickedUp) {
     EXPECT_LT(Record().hp.num(), 30000);   // the Dragon bit, clawed or breathed fire
     const auto bare = Pixels(g.picGETITEM);
     // The Dragon's last turn is played out, and the kill follows it.
-    while (g.tmrENEMY.enabled() && app->platform().nowMs() - start < 30000) app->step(50);
+    const std::int64_t killed = app->platform().nowMs();
+    while (g.tmrENEMY.enabled()) {
+        ASSERT_LT(app->platform().nowMs() - killed, 30000) << "the Dragon's last turn never came";
+        app->step(50);
+    }
     EXPECT_EQ(g.lblWORDS.caption(), "Dragon is killed!");
     EXPECT_EQ(g.lblMODE.caption(), "GOLD");
     EXPECT_EQ(PictureOf(g.picSCREEN), "202.bmp");

@@ -19,18 +19,21 @@ struct JourneyWindow : e2e::PlayWindow {
     bool Looting() { return g().lblMODE.caption().rfind("GOLD", 0) == 0; }
 
     // Strikes whenever the turn is the player's until the monster is dead and its last
-    // turn played out; what it leaves lies on the floor.
+    // turn played out; what it leaves lies on the floor. The monster's turn and the
+    // player's next one follow a blow within seconds.
     void FightToTheEnd() {
-        const std::int64_t start = app->platform().nowMs();
-        while (app->platform().nowMs() - start < 30000) {
+        std::int64_t lastMove = app->platform().nowMs();
+        while (app->platform().nowMs() - lastMove < 30000) {
             const bool dying = Looting() && g().tmrENEMY.enabled();
             if (Looting() && !dying) return;
-            if (g().lblMODE.caption() == "FIGHT" && g().lblSKILL(0).active() && !g().tmrDAMAGE.enabled())
+            if (g().lblMODE.caption() == "FIGHT" && g().lblSKILL(0).active() && !g().tmrDAMAGE.enabled()) {
                 Press(g().lblSKILL(0));
-            else
+                lastMove = app->platform().nowMs();
+            } else {
                 app->step(50);
+            }
         }
-        FAIL() << "the fight did not end";
+        FAIL() << "the fight stood still";
     }
 
     // One click of a walking button; a monster that comes instead is fought, what it

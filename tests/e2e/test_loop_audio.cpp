@@ -20,21 +20,28 @@ TEST(Loop, ATimerFiresOnceAfterItsIntervalWhileTheLoopSleeps) {
         fired.push_back(app.platform().nowMs());
         t.setEnabled(false);   // as every handler of the game does
     };
+    // With no input the loop wakes for the timer by itself. The window's own events,
+    // such as its first exposure, may wake it earlier, but only a few times.
+    auto sleepUntilFired = [&](size_t times) {
+        for (int wakes = 0; fired.size() < times; ++wakes) {
+            ASSERT_LT(wakes, 50) << "the loop woke, but never for the timer";
+            ASSERT_TRUE(app.step(-1));
+        }
+    };
     std::int64_t start = app.platform().nowMs();
     t.setEnabled(true);
-    // With no input the loop wakes for the timer by itself (the window's own events,
-    // such as its first exposure, may wake it earlier).
-    while (fired.empty() && app.platform().nowMs() - start < 2000) ASSERT_TRUE(app.step(-1));
+    sleepUntilFired(1);
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_GE(fired[0] - start, 200);
-    while (app.platform().nowMs() - start < 700) app.step(50);
+    // Disabled by its handler, it stays silent for more than its interval after that.
+    while (app.platform().nowMs() - fired[0] < 500) app.step(50);
     EXPECT_EQ(fired.size(), 1u);
     EXPECT_EQ(app.game().form.nextTimerDue(), -1);
 
     // Enabled again, it restarts its interval from then.
     std::int64_t again = app.platform().nowMs();
     t.setEnabled(true);
-    while (fired.size() < 2 && app.platform().nowMs() - again < 2000) app.step(-1);
+    sleepUntilFired(2);
     ASSERT_EQ(fired.size(), 2u);
     EXPECT_GE(fired[1] - again, 200);
 }
@@ -49,6 +56,10 @@ struct Players : ::testing::Test {
         e2e::WriteWav(dir + "/tone.wav", 2.0);
         e2e::WriteMidi(dir + "/tune.mid");
         std::ofstream(dir + "/broken.wav") << "RIFF not really";
+        // What the players start repeats for ever unless a test gives a count, so
+        // that nothing has ended yet when a slow machine comes to look.
+        app.game().MM1.setPlayCount(0);
+        app.game().MM2.setPlayCount(0);
     }
 };
 
@@ -112,9 +123,10 @@ TEST_F(Players, AFileAndItsCountGivenInOneHandlerStartOnce) {
     // The music player is given a file and then its count in one click.
     tk::Control& box = app.game().chkLIKE(0);
     tk::Control& mm2 = app.game().MM2;
+    mm2.setPlayCount(1);   // the click changes it to for ever
     box.onClick = [&](int) {
         mm2.setFileName(dir + "/tone.wav");
-        mm2.setPlayCount(1);
+        mm2.setPlayCount(0);
         EXPECT_FALSE(app.audio().playing("MM2"));   // not yet: at the end of the handler
     };
     SDL_Point p = e2e::Centre(app.windowRect(box));
@@ -153,8 +165,12 @@ TEST(Music, AMidiFileSoundsThroughTheSoundFont) {
         app.game().MM2.setFileName(dir + "/tune.mid");
         app.game().MM2.setPlayCount(1);
         EXPECT_TRUE(app.audio().playing("MM2"));
-        std::int64_t start = app.platform().nowMs();
-        while (app.platform().nowMs() - start < 1200) app.step(50);
+        // The whole tune is played out into the file, however slowly the machine
+        // mixes it; it lasts a second and a half.
+        for (int naps = 0; app.audio().playing("MM2"); ++naps) {
+            ASSERT_LT(naps, 600) << "the tune played on and on";
+            app.step(50);
+        }
     }
     if (driver.empty()) {
         unsetenv("SDL_AUDIODRIVER");

@@ -184,8 +184,7 @@ TEST_F(Window, ListScrollsAndADoubleClickRaisesClickThenDblClick) {
     // The second row in sight is row 4: press it twice.
     int rowH = list.rowHeightTwips() / 15;
     int y = r.y + 2 + rowH + rowH / 2;
-    ClickAt(app, r.x + 20, y);
-    ClickAt(app, r.x + 20, y);
+    e2e::DoubleClickAt(app, r.x + 20, y);
     EXPECT_EQ(seen, (std::vector<std::string>{"Click Row 4", "Click Row 4", "DblClick Row 4"}));
     EXPECT_EQ(list.listIndex(), 4);
     EXPECT_GE(CountColour(app, {r.x + 2, y - 4, 40, 8}, 0x0A246Au), 100);   // highlighted
