@@ -75,6 +75,28 @@ void RefreshSkillButtons(Game& g) {
         for (int i = 1; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
 }
 
+bool FightUnderWay(Game& g) {
+    const std::string mode = g.lblMODE.caption();
+    return mode == "FIGHT" || mode == "WAITING" || g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() ||
+           g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled();
+}
+
+void ForfeitTurnForBackpack(Game& g) {
+    // RUN goes away until the turn comes back, as it does while the monster acts after
+    // an attack, so that no escape can leave the monster's turn pending behind it.
+    g.lblWALK(3).setCaption("STUFF");
+    g.lblWALK(3).setEnabled(false);
+    g.lblWALK(10).setEnabled(false);
+    g.lblWALK(10).setVisible(false);
+    g.picEQScreen.setVisible(false);
+    g.lblWORDS.setCaption("You forfeit your turn for looking through your backpack.");
+    // A turn that came back while the screen was open (after a failed RUN) has enabled
+    // the skill buttons again; they are shut here, so that no blow of the player's runs
+    // beside the monster's turn.
+    DisableSkillButtons(g);
+    g.tmrENEMY.setEnabled(true);
+}
+
 const char* SkillRankWord(int level) {
     switch (level) {
     case 1: return "DECENT";

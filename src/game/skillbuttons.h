@@ -16,6 +16,15 @@ void RefreshSkillButtons(Game& g);
 // Switches all eight skill buttons off.
 void DisableSkillButtons(Game& g);
 
+// True while a fight is on: the player's turn, the monster's, or a step of the turn
+// still to come on one of the fight timers.
+bool FightUnderWay(Game& g);
+
+// The backpack closed on the player's own turn in a fight: looking through it costs the
+// turn, and the monster's turn begins. Walking stays shut; RUN goes away until the turn
+// comes back.
+void ForfeitTurnForBackpack(Game& g);
+
 // The words of the skill levels 0 to 4 ("WUSS" ... "ASSKICKER!").
 const char* SkillRankWord(int level);
 // The abilities screen's words of the five skill levels of the record.

@@ -62,6 +62,17 @@ bool ShowPaper(Game& g, const std::string& item) {
 void picSCREEN2_Click(Game& g) {
     g.picSCREEN2.setVisible(false);
     g.lblWORDS.setCaption(g.lblNAME(0).caption() + " rolls up the paper and puts it away.");
+    if (FightUnderWay(g)) {
+        // A paper read in a fight closes back into the fight, never onto the open road:
+        // on the player's own turn it costs the turn, as the backpack does; with the
+        // monster's turn already under way the turn chain gives STUFF back.
+        g.playSound("squeak2.wav");
+        if (g.lblMODE.caption() == "FIGHT" && !g.tmrDAMAGE.enabled() && !g.tmrENEMY.enabled() &&
+            !g.tmrPLAYERHIT.enabled() && !g.tmrSTALL.enabled())
+            return ForfeitTurnForBackpack(g);
+        g.lblWALK(3).setCaption("STUFF");
+        return;
+    }
     for (int i = 0; i <= 9; ++i) g.lblWALK(i).setEnabled(true);
     g.lblWALK(3).setCaption("STUFF");
     g.playSound("squeak2.wav");

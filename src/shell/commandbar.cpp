@@ -156,23 +156,7 @@ void lblWALK_Click(Game& g, int index) {
     if (index != 3) g.lblWORDS.setCaption("");
 
     tk::Control& stuff = g.lblWALK(3);
-    if (index == 3 && stuff.caption() == "EXIT" && g.lblMODE.caption() == "FIGHT") {
-        // Looking through the backpack costs the turn. RUN goes away until the turn
-        // comes back, as it does while the monster acts after an attack, so that no
-        // escape can leave the monster's turn pending behind it.
-        stuff.setCaption("STUFF");
-        stuff.setEnabled(false);
-        g.lblWALK(10).setEnabled(false);
-        g.lblWALK(10).setVisible(false);
-        g.picEQScreen.setVisible(false);
-        g.lblWORDS.setCaption("You forfeit your turn for looking through your backpack.");
-        // A turn that came back while the screen was open (after a failed RUN) has
-        // enabled the skill buttons again; they are shut here, so that no blow of the
-        // player's runs beside the monster's turn.
-        DisableSkillButtons(g);
-        g.tmrENEMY.setEnabled(true);
-        return;
-    }
+    if (index == 3 && stuff.caption() == "EXIT" && g.lblMODE.caption() == "FIGHT") return ForfeitTurnForBackpack(g);
     if (index == 3 && stuff.caption() == "EXIT") {
         stuff.setCaption("STUFF");
         RefreshDarkZoneView(g);

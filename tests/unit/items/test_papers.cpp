@@ -70,4 +70,33 @@ TEST_F(Papers, ClickingThePaperPutsItAwayAndGivesTheCommandBarBack) {
     EXPECT_EQ(g.lblWALK(3).caption(), "EXIT");
 }
 
+// A paper opened while the monster's turn was due closes back into the fight: walking
+// stays shut whether the monster's turn is still pending or the player's turn has come
+// back meanwhile (then reading cost the turn, as the backpack does).
+class PaperInAFight : public Papers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PaperInAFight, LeavesNoWayToWalkOff) {
+    const bool turnCameBack = GetParam();
+    Open({"Quest #2"});
+    for (int i = 0; i <= 9; ++i) g.lblWALK(i).setEnabled(false);
+    g.lblMODE.setCaption("WAITING");
+    g.tmrENEMY.setEnabled(true);
+    ASSERT_TRUE(ClickCarried("Quest #2"));
+    ASSERT_TRUE(g.picSCREEN2.visible());
+    if (turnCameBack) {
+        g.tmrENEMY.setEnabled(false);
+        g.lblMODE.setCaption("FIGHT");
+    }
+    ASSERT_TRUE(Click("picSCREEN2"));
+    EXPECT_FALSE(g.picSCREEN2.visible());
+    for (int i = 0; i <= 2; ++i) EXPECT_FALSE(g.lblWALK(i).enabled()) << i;
+    EXPECT_EQ(g.lblWALK(3).caption(), "STUFF");
+    EXPECT_TRUE(g.tmrENEMY.enabled());
+    if (turnCameBack) {
+        EXPECT_EQ(g.lblWORDS.caption(), "You forfeit your turn for looking through your backpack.");
+        for (int i = 0; i <= 7; ++i) EXPECT_FALSE(g.lblSKILL(i).enabled()) << i;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Items, PaperInAFight, ::testing::Bool());
+
 }  // namespace

@@ -167,6 +167,12 @@ void CheckInvariants(Program& p, const std::string& dir, const RecordRead& read,
         ASSERT_TRUE(mg::ReadMonsterRecord(g, m));
         ASSERT_GT(m.hp.num(), 0) << "a dead monster is still fought";
     }
+    // No walking away from a fight: not on the player's turn, not while the monster's
+    // turn is due, and not while any step of the turn is pending.
+    if (g.lblMODE.caption() == "FIGHT" || g.lblMODE.caption() == "WAITING" || AnyTimer(g)) {
+        for (int i = 0; i <= 2; ++i)
+            ASSERT_FALSE(g.lblWALK(i).enabled()) << g.lblWALK(i).caption() << " is enabled in a fight";
+    }
     // A fight that waits always has a timer to carry it on, unless the player is dead.
     if (g.lblMODE.caption() == "WAITING" && g.lblHP(0).caption() != "0") {
         ASSERT_TRUE(AnyTimer(g)) << "the fight waits with no timer pending";
@@ -231,9 +237,10 @@ TEST(Soak, RandomPlayNeverBreaksTheGame) {
                 g.form.click(c);
             }
         }
-        // Sometimes wait long enough for the fight timers, sometimes click again at once.
-        const int wait[] = {0, 0, 50, 150, 250, 2100, 4500};
-        program->platform.advance(g.form, wait[rng() % 7]);
+        // Sometimes wait long enough for the fight timers, sometimes click again at once
+        // or within the moment a blow shows, as a hasty player does.
+        const int wait[] = {0, 0, 3, 40, 50, 150, 250, 2100, 4500};
+        program->platform.advance(g.form, wait[rng() % std::size(wait)]);
         RecordRead now = ReadRecord(dir);
         CheckInvariants(*program, dir, now, step, what);
         if (last && now.record) {
