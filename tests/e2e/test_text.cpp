@@ -8,8 +8,12 @@
 #include "backend/sdl/render.h"
 #include "backend/sdl/sdl_platform.h"
 #include "game/game.h"
+#include "game/record.h"
+#include "items/items.h"
+#include "shell/walking.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
+#include "town/catalog.h"
 
 namespace {
 
@@ -175,9 +179,9 @@ TEST(Fonts, OneLineLabelsOfTheDesignKeepTheirCaptionOnOneLine) {
 }
 
 TEST(Fonts, DesignFacesMapToFreeLookAlikesAndAMissingFaceStillDraws) {
-    EXPECT_EQ(sdlb::FontCache::PixelSize(12), 16);
-    EXPECT_EQ(sdlb::FontCache::PixelSize(9.75), 13);
-    EXPECT_EQ(sdlb::FontCache::PixelSize(8.25), 11);
+    // A face the design does not know is drawn at its size, 96 dots to the inch.
+    EXPECT_EQ(sdlb::FontCache::StandInPixels({"No Such Face Anywhere", 12, false, false}), 16);
+    EXPECT_EQ(sdlb::FontCache::StandInPixels({"No Such Face Anywhere", 9.75, false, false}), 13);
     struct Case {
         const char* face;
         const char* family;
@@ -205,6 +209,160 @@ TEST(Fonts, DesignFacesMapToFreeLookAlikesAndAMissingFaceStillDraws) {
     ASSERT_NE(underlined, nullptr);
     EXPECT_TRUE(TTF_GetFontStyle(underlined) & TTF_STYLE_UNDERLINE);
     EXPECT_NE(fonts.get({"No Such Face Anywhere", 10, false, false}), nullptr);
+}
+
+// How far below a line's top its letters reach, in pixels: the bottom of its lowest
+// descender (a comma, a "g"), as SDL_ttf places the line's glyphs.
+int InkBottom(TTF_Font* font, const std::string& utf8) {
+    std::string bytes;
+    EXPECT_TRUE(tk::Utf8ToCp1252(utf8, bytes)) << utf8;
+    int bottom = 0;
+    for (char c : bytes) {
+        int miny = 0, maxy = 0;
+        if (c == ' ' || TTF_GlyphMetrics32(font, tk::Cp1252CodePoint(c), nullptr, nullptr, &miny, &maxy, nullptr) != 0)
+            continue;
+        if (maxy > miny) bottom = std::max(bottom, TTF_FontAscent(font) - miny);
+    }
+    return bottom;
+}
+
+// How many pixels of a label's inside nothing drawn after it covers: down to the top
+// of a later sibling with a box of its own laid over it, or to its container's inner
+// edge.
+int ShownHeight(const tk::Control& label) {
+    const SDL_Rect inner = sdlb::InnerRect(label);
+    int bottom = inner.y + inner.h;
+    const tk::Control* parent = label.parent();
+    if (parent && parent->kind() != tk::Kind::Form) {
+        const SDL_Rect room = sdlb::InnerRect(*parent);
+        bottom = std::min(bottom, room.y + room.h);
+    }
+    bool after = false;
+    for (const tk::Control* c : parent ? parent->children() : std::vector<tk::Control*>{}) {
+        if (c == &label) {
+            after = true;
+            continue;
+        }
+        const bool drawnLater = !c->windowless() || (after && !c->transparent());
+        if (!drawnLater || !c->visible()) continue;
+        const SDL_Rect r = sdlb::PixelRect(*c);
+        const bool across = r.x < inner.x + inner.w && inner.x < r.x + r.w;
+        if (across && r.y > inner.y && r.y < bottom) bottom = r.y;
+    }
+    return bottom - inner.y;
+}
+
+// Lays a caption out in a label with the real fonts and expects every line whole in
+// what the label shows.
+void ExpectShownWhole(sdlb::FontCache& fonts, const tk::Control& label, const std::string& caption) {
+    TTF_Font* font = fonts.get(label.font());
+    ASSERT_NE(font, nullptr);
+    const SDL_Rect inner = sdlb::InnerRect(label);
+    const int shown = ShownHeight(label), skip = TTF_FontLineSkip(font);
+    const auto lines = sdlb::WrapText(font, caption, inner.w);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int bottom = static_cast<int>(i) * skip + InkBottom(font, lines[i]);
+        EXPECT_LE(bottom, shown) << label.name() << "(" << label.index() << ") shows " << shown << " px of \"" << caption
+                                 << "\": line " << i + 1 << " of " << lines.size() << " \"" << lines[i]
+                                 << "\" reaches " << bottom;
+    }
+}
+
+// The offer panel stacks lblTYPE 1 to 3 185 twips apart, each label 255 high, so each
+// shows only down to the next one's top. Every text the game writes into the panel
+// must show whole there: the catalogue's names, type and effect lines and prices, the
+// service lines computed from the character, and the refusals.
+TEST(Fonts, EveryTextOfTheOfferPanelShowsWhole) {
+    hl::HeadlessPlatform platform{MG_GAME_DIR};
+    mg::Game g{platform};
+    sdlb::FontCache fonts;
+    struct Case {
+        tk::Control* label;
+        std::string text;
+    };
+    std::vector<Case> cases;
+    // The widest figures a character reaches: seven digits of experience, a level of
+    // three digits, the top shop price level.
+    mg::GameRecord rec;
+    rec.level = 99;
+    rec.exp = 9999999;
+    rec.nextLevelExp = 9999999;
+    for (int k : {mg::CombatSkillLevel, mg::ArmorSkillLevel, mg::ShieldSkillLevel, mg::SpellcraftLevel, mg::ThiefSkillLevel})
+        rec.counters[k] = 3;
+    std::vector<std::string> rows;
+    for (const mg::CatalogEntry& e : mg::ItemCatalog) rows.emplace_back(e.name);
+    rows.emplace_back("Broken Sword");
+    for (const std::string& row : rows) {
+        const auto entry = mg::LookUpItemCatalog(row, rec);
+        ASSERT_TRUE(entry) << row;
+        cases.push_back({&g.lblwhat, row});
+        cases.push_back({&g.lblTYPE(0), entry->typeLine});
+        for (int i = 0; i < 3; ++i) cases.push_back({&g.lblTYPE(i + 1), entry->effectLines[i]});
+        for (long long level : {0, 95}) cases.push_back({&g.lblUSE, mg::PriceText(mg::BuyPriceAt(static_cast<double>(entry->basePrice), level)) + " g"});
+    }
+    cases.push_back({&g.lblUSE, "No Need"});
+    cases.push_back({&g.lblTYPE(0), "I only accept quested items here."});
+    cases.push_back({&g.lblTYPE(1), "You don't have enough gold pieces to buy this!"});
+    cases.push_back({&g.lblTYPE(1), "You only have 9999999 EXP points!"});
+    cases.push_back({&g.lblTYPE(2), "You need 9999999 more for the next level!"});
+    cases.push_back({&g.lblTYPE(1), "You cannot learn more in this skill!"});
+    cases.push_back({&g.lblTYPE(1), "You don't have any more room for this!"});
+    cases.push_back({&g.lblTYPE(2), "Sell or drop something to make room for it."});
+    for (const Case& c : cases) ExpectShownWhole(fonts, *c.label, c.text);
+}
+
+// The message line holds the game's longest texts whole for a name of twelve
+// letters: every greeting, the story's opening, and the longest lines of a fight, a
+// theft, a trap and a potion.
+TEST(Fonts, TheMessageLineShowsItsLongestTextsWholeForATwelveLetterName) {
+    hl::HeadlessPlatform platform{MG_GAME_DIR};
+    mg::Game g{platform};
+    sdlb::FontCache fonts;
+    const std::string name = "Maximilianus";
+    std::vector<std::string> texts = {
+        "Finally, after many days of traveling through the forest, you are almost at Mossgrave Castle. You heard "
+        "monsters recently infested the castle and its dungeon. Your goal: find the source of this new evil and stop "
+        "it!",
+        name + " 's game is now SAVED. When you start the game next time, this file will be retrieved.",
+        name + " unleashes a furious blow against the Squasher Footsoldier for 9999 points of damage!",
+        name + " drains 999 HP with a touch, and hurts Squasher Footsoldier for 9999 points of damage!",
+        "Squasher Footsoldier summons a blizzard and freezes " + name + " for 999 points of damage!",
+        name + " drinks the Purple Potion...                                    " + name + " gained attack power!",
+        name + " failed to open the locked door        and set off a trap, taking 999 damage!",
+        name + " eyes the merchant and waits for a chance to take something from the store...",
+        "The merchant sees you trying to take something and gives you a big whack for 99 damage!",
+        "You don't have enough Skill Points for that  action! ( 99 needed )",
+    };
+    int greetings = 0;
+    for (long long room = 1; room <= 1004; room = room == 300 ? 1000 : room + 1)
+        for (const char* facing : {"N", "S", "E", "W"})
+            for (bool item : {false, true})
+                if (auto greeting = mg::RoomGreeting(room, facing, name, item)) texts.push_back(*greeting), ++greetings;
+    EXPECT_GE(greetings, 25);
+    for (const std::string& text : texts) ExpectShownWhole(fonts, g.lblWORDS, text);
+}
+
+// The map's legend pads each entry with blanks so that the next one starts a line of
+// its own: the stand-in face must be wide enough for that, as well as narrow enough.
+TEST(Fonts, TheMapLegendKeepsOneEntryToALine) {
+    hl::HeadlessPlatform platform{MG_GAME_DIR};
+    mg::Game g{platform};
+    sdlb::FontCache fonts;
+    TTF_Font* font = fonts.get(g.lblWORDS.font());
+    ASSERT_NE(font, nullptr);
+    for (const char* map : {"Mossgrave Map", "Level 1 Map"}) {
+        ASSERT_TRUE(mg::ShowPaper(g, map));
+        const std::string legend = g.lblWORDS.caption();
+        std::vector<std::string> entries;
+        for (size_t at = 0; at < legend.size();) {
+            size_t gap = legend.find("  ", at);
+            entries.push_back(legend.substr(at, gap - at));
+            at = gap == std::string::npos ? gap : legend.find_first_not_of(' ', gap);
+        }
+        ASSERT_GE(entries.size(), 4u);
+        EXPECT_EQ(sdlb::WrapText(font, legend, sdlb::InnerRect(g.lblWORDS).w), entries) << map;
+        ExpectShownWhole(fonts, g.lblWORDS, legend);
+    }
 }
 
 }  // namespace

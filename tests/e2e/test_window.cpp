@@ -108,7 +108,9 @@ TEST_F(Window, DisabledLabelsAreGreyWhateverTheirColour) {
     EXPECT_GE(e2e::CountIf(app, r, [](std::uint32_t c) { return (c & 0xFF) > 0xE0 && ((c >> 16) & 0xFF) > 0xF0; }), 8);
     backstab.setEnabled(true);
     app.step(0);
-    EXPECT_GE(CountColour(app, r, 0x0000FF), 20);
+    // Blue letters, their edges blended with the panel behind them.
+    auto blue = [](std::uint32_t c) { return (c & 0xFF) >= 0xC0 && ((c >> 16) & 0xFF) < 0x40 && ((c >> 8) & 0xFF) < 0x40; };
+    EXPECT_GE(e2e::CountIf(app, r, blue), 20);
     EXPECT_EQ(CountColour(app, r, kGrey), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,8 +11,34 @@
 namespace sdlb {
 
 namespace {
+
 int gCaches = 0;   // fontconfig is released when the last cache goes
+
+// The free families that stand in for the design's faces, and the share of the
+// design's size each is drawn at. At their full size the free faces are taller and
+// wider than the faces the design was laid out with: the offer panel stacks its lines
+// 185 twips (12 pixels) apart, and the message line holds the longest greetings in six
+// lines. These shares keep a line's descenders above the next line, and the design's
+// texts within their boxes (the tests of the window's text check both).
+struct StandIn {
+    const char* face;     // lower case
+    const char* family;
+    double share;
+};
+constexpr StandIn kStandIns[] = {
+    {"tempus sans itc", "Comic Neue", 0.92},
+    {"ms serif", "Liberation Serif", 1.0},
+    {"ms sans serif", "Liberation Sans", 0.85},
+};
+
+const StandIn* StandInFor(const std::string& face) {
+    const std::string f = tk::Lower(face);
+    for (const StandIn& s : kStandIns)
+        if (f == s.face) return &s;
+    return nullptr;
 }
+
+}  // namespace
 
 FontCache::FontCache() {
     if (!TTF_WasInit()) TTF_Init();
@@ -24,14 +51,14 @@ FontCache::~FontCache() {
     if (--gCaches == 0) FcFini();
 }
 
-int FontCache::PixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int FontCache::StandInPixels(const tk::Font& font) {
+    const StandIn* s = StandInFor(font.face);
+    return std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0 * (s ? s->share : 1.0))));
+}
 
 std::string FontCache::FreeFamily(const std::string& face) {
-    std::string f = tk::Lower(face);
-    if (f == "tempus sans itc") return "Comic Neue";
-    if (f == "ms serif") return "Liberation Serif";
-    if (f == "ms sans serif") return "Liberation Sans";
-    return face;
+    const StandIn* s = StandInFor(face);
+    return s ? s->family : face;
 }
 
 std::string FontCache::MatchFile(const std::string& family, bool bold, int* index, bool* isBold) {
@@ -61,7 +88,7 @@ std::string FontCache::MatchFile(const std::string& family, bool bold, int* inde
 }
 
 TTF_Font* FontCache::get(const tk::Font& font) {
-    int px = std::max(1, PixelSize(font.points));
+    int px = StandInPixels(font);
     Key key{font.face, px, font.bold, font.underline};
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
@@ -86,8 +113,9 @@ TTF_Font* FontCache::get(const tk::Font& font) {
         if (font.underline) style |= TTF_STYLE_UNDERLINE;
         TTF_SetFontStyle(f, style);
         // Light hinting keeps the faces' own advance widths, so captions laid out for the
-        // design's fonts still fit their labels.
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        // design's fonts still fit their labels; placing glyphs between whole pixels
+        // keeps the letters of the small sizes evenly spaced.
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
     }
     fonts_[key] = f;
     return f;

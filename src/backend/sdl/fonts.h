@@ -1,5 +1,7 @@
 // The window's fonts: free look-alikes of the design's faces, found through
-// fontconfig and opened with SDL_ttf, one open font per face, size and style.
+// fontconfig and opened with SDL_ttf, one open font per face, size and style. Each
+// look-alike is drawn at its own share of the design's size, so that its lines are
+// about as tall and as wide as the lines the design was laid out for.
 #pragma once
 
 #include <map>
@@ -22,8 +24,9 @@ public:
     // The open font for a design font; null only when the machine has no usable font at all.
     TTF_Font* get(const tk::Font& font);
 
-    // Points at 96 dots per inch, as whole pixels of the em.
-    static int PixelSize(double points);
+    // The em, in whole pixels, that the free family standing in for a design font is
+    // drawn at: its share of the design's size (points at 96 dots per inch).
+    static int StandInPixels(const tk::Font& font);
     // The free family that stands in for a design face.
     static std::string FreeFamily(const std::string& face);
     // The font file fontconfig picks for a family (empty when none).
