@@ -240,11 +240,12 @@ void FixBrokenItem(Game& g) {
     tk::Dice& dice = g.dice();
     dice.reseed();
     const bool mended = dice.roll(100) <= 10 * rec.level.num();
-    // The skill points are spent whatever comes of the try.
-    if (!WriteRecordOrRefuse(g, rec)) return;
-    g.lblMP(0).setCaption(rec.sp.str());
     const std::string name = rec.playerName.str();
+    // The skill points are spent whatever comes of the try; the try and its outcome are
+    // written as one, so a refused write leaves both the points and the item as they were.
     if (!mended) {
+        if (!WriteRecordOrRefuse(g, rec)) return;
+        g.lblMP(0).setCaption(rec.sp.str());
         g.lblWORDS.setCaption(name + " tried to fix the broken item, but failed this time.");
         g.playSound("Badmove3.wav");
         return;
@@ -255,6 +256,7 @@ void FixBrokenItem(Game& g) {
     rec.exp = RecordValue(rec.exp.num() + row.Exp);
     rec.backpack[brokenSlot] = repaired;
     if (!WriteRecordOrRefuse(g, rec)) return;
+    g.lblMP(0).setCaption(rec.sp.str());
     g.lblWORDS.setCaption(name + " repaired the " + repaired + " (" + tk::Str(row.Exp) + " EXP)");
     g.playSound("crushsound.wav");
     g.lblEQ(23).setCaption(rec.exp.str());

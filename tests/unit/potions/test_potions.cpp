@@ -2,6 +2,7 @@
 // vanishing: each through its skill button.
 #include <vector>
 
+#include "../support/full_disk.h"
 #include "../support/game_fixture.h"
 #include "game/skillbuttons.h"
 
@@ -310,6 +311,31 @@ TEST_F(Skills, FixMendsTheFirstBrokenItemTheAnvilKnows) {
         }
         EXPECT_EQ(g.lblMODE.caption(), "NO");
     }
+}
+
+TEST_F(Skills, AFixThatCannotBeWrittenSpendsNothingAndMendsNothing) {
+    hero.sp = 50;
+    hero.level = 10;
+    hero.backpack[0] = "Broken Rusty Sword";
+    hero.rightHandItem = "Blacksmith Hammer";
+    hero.skillButtonNames[5] = "Fix";
+    WriteRecord(hero);
+    Place(31, "N");
+    g.lblEQ(8).setCaption("Blacksmith Hammer");
+    g.lblSKILL(5).setCaption("Fix");
+    g.lblMP(0).setCaption("before");
+    Ready();
+    {
+        testsupport::FullDisk full(0);
+        Press(5, {1, 1});
+    }
+    EXPECT_EQ(Record(), hero);
+    EXPECT_EQ(g.lblMP(0).caption(), "before");
+    EXPECT_EQ(g.lblWORDS.caption(), "The game file could not be written, so nothing was changed.");
+    // With room again the same click mends the sword and spends the points once.
+    Press(5, {1, 1});
+    EXPECT_EQ(Record().sp.num(), 30);
+    EXPECT_EQ(Record().backpack[0], "Knight Sword");
 }
 
 struct VanishCase {
