@@ -408,10 +408,10 @@ bool AcceptedInText(unsigned char c) { return c >= 0x20 && c != '"' && c != 0x7F
 
 void Form::typeText(const std::string& utf8) {
     if (modal() || !focus_ || focus_->kind_ != Kind::TextBox || !focus_->shown() || !focus_->active()) return;
-    std::string bytes;
-    if (!Utf8ToCp1252(utf8, bytes)) return;
+    // A character the record's code page cannot hold is refused as a double quote is,
+    // whatever else comes with it.
     std::string keep;
-    for (unsigned char c : bytes)
+    for (unsigned char c : Cp1252Part(utf8))
         if (AcceptedInText(c)) keep += static_cast<char>(c);
     if (keep.empty()) return;
     Control& t = *focus_;

@@ -1,5 +1,6 @@
 #include "toolkit/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -72,42 +73,68 @@ std::string Cp1252ToUtf8(std::string_view s) {
     return out;
 }
 
+// The character that starts at utf8[i] and how many bytes it takes; a length of 0
+// for a broken sequence.
+static size_t NextCharacter(const std::string& utf8, size_t i, char32_t& u) {
+    unsigned char c = utf8[i];
+    size_t len;
+    if (c < 0x80) {
+        u = c, len = 1;
+    } else if ((c & 0xE0) == 0xC0) {
+        u = c & 0x1F, len = 2;
+    } else if ((c & 0xF0) == 0xE0) {
+        u = c & 0x0F, len = 3;
+    } else if ((c & 0xF8) == 0xF0) {
+        u = c & 0x07, len = 4;
+    } else {
+        return 0;
+    }
+    if (i + len > utf8.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        unsigned char cc = utf8[i + k];
+        if ((cc & 0xC0) != 0x80) return 0;
+        u = (u << 6) | (cc & 0x3F);
+    }
+    return len;
+}
+
+// The code page's byte for a character; false when it has none.
+static bool Cp1252Byte(char32_t u, char& b) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        b = static_cast<char>(u);
+        return true;
+    }
+    for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == u && u != 0) {
+            b = static_cast<char>(0x80 + k);
+            return true;
+        }
+    return false;
+}
+
 bool Utf8ToCp1252(const std::string& utf8, std::string& out) {
     out.clear();
-    size_t i = 0;
-    while (i < utf8.size()) {
-        unsigned char c = utf8[i];
-        char32_t u;
-        int len;
-        if (c < 0x80) {
-            u = c, len = 1;
-        } else if ((c & 0xE0) == 0xC0) {
-            u = c & 0x1F, len = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            u = c & 0x0F, len = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            u = c & 0x07, len = 4;
-        } else {
-            return false;
-        }
-        if (i + len > utf8.size()) return false;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = utf8[i + k];
-            if ((cc & 0xC0) != 0x80) return false;
-            u = (u << 6) | (cc & 0x3F);
-        }
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t u = 0;
+        char b = 0;
+        const size_t len = NextCharacter(utf8, i, u);
+        if (len == 0 || !Cp1252Byte(u, b)) return false;
+        out += b;
         i += len;
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out += static_cast<char>(u);
-            continue;
-        }
-        int found = -1;
-        for (int k = 0; k < 32; ++k)
-            if (kHigh[k] == u && u != 0) found = k;
-        if (found < 0) return false;
-        out += static_cast<char>(0x80 + found);
     }
     return true;
+}
+
+std::string Cp1252Part(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t u = 0;
+        char b = 0;
+        const size_t len = NextCharacter(utf8, i, u);
+        if (len > 0 && Cp1252Byte(u, b)) out += b;
+        i += std::max<size_t>(len, 1);
+    }
+    return out;
 }
 
 std::string Lower(std::string s) {

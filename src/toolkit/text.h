@@ -26,6 +26,9 @@ std::string Cp1252ToUtf8(std::string_view s);
 char32_t Cp1252CodePoint(char c);
 // Returns false when a character has no single-byte form.
 bool Utf8ToCp1252(const std::string& utf8, std::string& out);
+// The characters of a UTF-8 text that have a single-byte form, in that form; the
+// others, and broken sequences, are left out.
+std::string Cp1252Part(const std::string& utf8);
 
 // Letter case folded for file names (ASCII only).
 std::string Lower(std::string s);

@@ -71,6 +71,7 @@ TEST_F(Window, TypingANameEditsTheTextBox) {
     for (int i = 0; i < 4; ++i) e2e::PushKey(app, SDLK_BACKSPACE);
     e2e::PushText(app, "Zo\xC3\xAB");      // UTF-8 in, the record's code page held
     e2e::PushText(app, "\"");              // the record cannot carry a double quote
+    e2e::PushText(app, "\xE6\x97\xA5\xE6\x9C\xAC");   // nor characters its code page has not
     e2e::PushKey(app, SDLK_HOME);
     e2e::PushText(app, "A");
     e2e::PushKey(app, SDLK_RIGHT);

@@ -174,6 +174,22 @@ TEST_F(Application, NewGameShowsTheForestPath) {
     EXPECT_EQ(g.lblEQ(9).tag(), "Fbody.bmp");
 }
 
+// The name is typed through the name box: what its code page cannot hold never gets
+// into the box, so the record keeps the name exactly as the box shows it.
+TEST_F(Application, ANameTypedWithCharactersTheRecordCannotHoldKeepsTheOthers) {
+    g.form.setFocus(&g.Text1);
+    g.Text1.setText("");
+    g.form.typeText("Ab\xE6\x97\xA5\xE6\x9C\xAC" "c");   // A, b, two ideographs, c
+    g.form.typeText("\xC3\xA9");                         // e-acute has a byte of its own
+    EXPECT_EQ(g.Text1.text(), "Abc\xE9");
+    Click("chkLIKE", 4);
+    Click("chkLIKE", 1);
+    platform.advance(g.form, 300);
+    ASSERT_TRUE(Click("cmbCREATE", 0));
+    EXPECT_EQ(Record().playerName.str(), "Abc\xE9");
+    EXPECT_EQ(g.lblNAME(0).caption(), "Abc\xE9");
+}
+
 TEST_F(Application, NewGameThatCannotWriteItsRecordStaysOnTheApplication) {
     std::filesystem::create_directory(dir.file("gamefile"));   // cannot be replaced by a file
     g.Text1.setText("Daxon");

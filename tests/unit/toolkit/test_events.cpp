@@ -125,6 +125,11 @@ TEST_F(Fixture, NameBoxRefusesTheDoubleQuoteAndControlCharacters) {
     form.keyDown(tk::Key::Delete);
     form.typeText("\xE2\x98\x83");   // a snowman has no single-byte form
     EXPECT_EQ(t.text(), "ame\xE9");
+    // Characters the record's code page has no byte for are refused one by one, as the
+    // quote is, even when an input method hands them over with others.
+    form.typeText("x\xE6\x97\xA5\xE6\x9C\xACy");   // x, two ideographs, y
+    EXPECT_EQ(t.text(), "xyame\xE9");
+    EXPECT_EQ(t.caret(), 2);
 }
 
 TEST(Design, StartsInTheApplicationState) {

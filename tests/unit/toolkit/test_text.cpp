@@ -26,4 +26,17 @@ TEST(Text, SingleByteCodePageRoundTrip) {
     EXPECT_FALSE(tk::Utf8ToCp1252("\xC3", out));           // cut short
 }
 
+// What the name box takes of a typed text: the characters that have a single-byte
+// form, whatever comes between them.
+TEST(Text, TheSingleByteFormOfWhatHasOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ab\xE6\x97\xA5\xE6\x9C\xAC" "cd", "Abcd"},          // two ideographs between
+        {"\xE6\x97\xA5\xE6\x9C\xAC", ""},                      // nothing but them
+        {"Zo\xC3\xAB \xE2\x82\xAC" "5", "Zo\xEB \x80" "5"},      // e-diaeresis and euro kept
+        {"a\xF0\x9F\x90\x89" "b", "ab"},                        // a four-byte character
+        {"a\xC3" "b\x9C" "c\xE6\x97", "abc"},                    // broken sequences
+    };
+    for (auto [utf8, bytes] : cases) EXPECT_EQ(tk::Cp1252Part(utf8), bytes) << utf8;
+}
+
 }  // namespace
