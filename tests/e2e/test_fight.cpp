@@ -40,10 +40,12 @@ TEST_F(FightWindow, TheDragonIsFoughtKilledAndItsGoldPickedUp) {
     // Strike whenever the turn is the player's, until the Dragon is dead. Its turn and
     // the player's next one follow a blow within seconds.
     std::int64_t lastMove = app->platform().nowMs();
+    int blows = 0;
     bool sawItsTurn = false;
     while (g.lblMODE.caption().rfind("GOLD", 0) != 0) {
         ASSERT_LT(app->platform().nowMs() - lastMove, 30000) << "the fight stood still";
         if (g.lblSKILL(0).enabled() && g.lblMODE.caption() == "FIGHT" && !g.tmrDAMAGE.enabled()) {
+            ASSERT_LT(blows++, 10) << "the Dragon does not fall";
             Press(g.lblSKILL(0));
             lastMove = app->platform().nowMs();
         } else {

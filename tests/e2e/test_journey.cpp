@@ -23,10 +23,12 @@ struct JourneyWindow : e2e::PlayWindow {
     // player's next one follow a blow within seconds.
     void FightToTheEnd() {
         std::int64_t lastMove = app->platform().nowMs();
+        int blows = 0;
         while (app->platform().nowMs() - lastMove < 30000) {
             const bool dying = Looting() && g().tmrENEMY.enabled();
             if (Looting() && !dying) return;
             if (g().lblMODE.caption() == "FIGHT" && g().lblSKILL(0).active() && !g().tmrDAMAGE.enabled()) {
+                ASSERT_LT(blows++, 10) << "the monster does not fall";
                 Press(g().lblSKILL(0));
                 lastMove = app->platform().nowMs();
             } else {
