@@ -409,6 +409,12 @@ void BuildDesign(tk::Form& form) {
         AddLine(form, n, nullptr, r, t, r, b, white);
     }
     AddLine(form, n, &ab, 0, 2400, 4060, 2400, white);
+
+    // The equipment screen covers the message line; a refusal made while it is open is
+    // also shown at the foot of the sheet, over its lines and the last backpack row.
+    Row eqWords{Kind::Label, "lblEQWORDS", -1, "picEQScreen", -1, 0, 4680, 4035, 435, "", T825, 0xFFFFFF, 0x000000,
+                HIDDEN | FORE | BACK, nullptr};
+    Apply(form.add(Kind::Label, "lblEQWORDS", -1, &eq), eqWords, form);
     (void)skills;
 }
 

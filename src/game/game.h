@@ -13,7 +13,7 @@ namespace mg {
 #define MG_SINGLE_CONTROLS(X)                                                                       \
     X(picSCREEN) X(picCREATE) X(Text1) X(picSKILLS) X(Label2) X(lblWORDS) X(picINVIS) X(picMOVE)    \
     X(picSCREEN2) X(picGETITEM) X(lblDOOR) X(picEQScreen) X(Picture1) X(picABILITIES) X(picBUY)     \
-    X(lblwhat) X(lblUSE) X(lstBUY) X(lstSTEAL) X(lblGOLD)                                            \
+    X(lblwhat) X(lblUSE) X(lstBUY) X(lstSTEAL) X(lblGOLD) X(lblEQWORDS)                            \
     X(lblMODE) X(lblROOM) X(lblDIR) X(lblN) X(lblS) X(lblE) X(lblW) X(lblSELL) X(lblCOST) X(lblSKL) \
     X(lblIP) X(lblRP) X(lblPP) X(lblGP) X(lblIPcount) X(lblRPcount) X(lblPPcount) X(lblGPcount)      \
     X(tmrCREATE) X(tmrDAMAGE) X(tmrENEMY) X(tmrPLAYERHIT) X(tmrSTALL) X(MM1) X(MM2)                 \

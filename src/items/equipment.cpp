@@ -1,5 +1,5 @@
 // The equipment screen's click: taking an item off a body slot, wearing or holding a
-// backpack item, and the record rewritten after both.
+// backpack item, and the record written once for either.
 #include <cstdint>
 #include <string>
 
@@ -121,40 +121,50 @@ int EntryOfRow(const GameRecord& rec, int row, const std::string& item) {
     return -1;
 }
 
-// Puts a backpack item on, holds it, or shows it as a paper; refuses with the sound
-// alone what cannot be worn.
-void WearFromBackpack(Game& g, GameRecord& rec, int index) {
-    const std::string item = g.lblEQ(index).caption();
-    const ItemSlotRow* slot = FindItemSlot(item);
-    const std::string kind = slot ? slot->kind : kNoSlot;
+// What a click on a backpack item will do, worked out before anything changes.
+struct WearPlan {
+    std::string item;
+    const ItemSlotRow* slot = nullptr;
+    const ItemEffectRow* row = nullptr;
+    int entry = -1;
+    bool accepted = false;   // false: a paper to show, or an item refused with the sound alone
+};
+
+WearPlan PlanWear(const Game& g, const GameRecord& rec, int index) {
+    WearPlan p;
+    p.item = g.lblEQ(index).caption();
+    p.slot = FindItemSlot(p.item);
+    const std::string kind = p.slot ? p.slot->kind : kNoSlot;
     auto occupied = [&g](int label) { return !g.lblEQ(label).caption().empty(); };
     bool cannotWear = kind == kNoSlot || occupied(LabelOfKind(kind));
-    if (ShowPaper(g, item)) return;
-    const ItemEffectRow* row = FindItemEffect(item);
-    if (row && (row->bow || row->offHandPicture) && occupied(kLeftHand)) cannotWear = true;
-    const int entry = EntryOfRow(rec, index - 25, item);
-    if (cannotWear || !row || entry < 0) {
-        g.playSound("Badmove3.wav");
-        return;
-    }
+    p.row = FindItemEffect(p.item);
+    if (p.row && (p.row->bow || p.row->offHandPicture) && occupied(kLeftHand)) cannotWear = true;
+    p.entry = EntryOfRow(rec, index - 25, p.item);
+    // A paper has no slot, so it is never accepted here: it is shown after the write.
+    p.accepted = !cannotWear && p.row && p.entry >= 0;
+    return p;
+}
 
+// Puts an accepted backpack item on or into a hand. The sounds come after the write.
+void Wear(Game& g, GameRecord& rec, const WearPlan& p) {
+    const std::string& item = p.item;
+    const ItemEffectRow& row = *p.row;
+    const std::string kind = p.slot->kind;
     const int target = LabelOfKind(kind);
     const std::string letter = rec.sex.str().substr(0, 1);
     ItemFieldOf(rec, target) = item;
     g.lblEQ(target).setCaption(item);
-    if (kind == "wep") rec.counters[WeaponClassIndex] = static_cast<std::int16_t>(WeaponClassIndexOfCode(slot->code));
-    ApplyItemChanges(rec, *row);
-    if (row->verb) g.lblSKILL(target == kRightHand ? 0 : 1).setCaption(row->verb);
+    if (kind == "wep") rec.counters[WeaponClassIndex] = static_cast<std::int16_t>(WeaponClassIndexOfCode(p.slot->code));
+    ApplyItemChanges(rec, row);
+    if (row.verb) g.lblSKILL(target == kRightHand ? 0 : 1).setCaption(row.verb);
 
-    const bool cursed = ChangesOf(*row).cursed;
-    if (cursed) {
+    if (ChangesOf(row).cursed) {
         g.lblEQ(target).setEnabled(false);
         g.lblWORDS.setCaption(g.lblNAME(0).caption() + " has been cursed and cannot remove the item!");
-        g.playSound("Badmove3.wav");
     }
-    std::string offHand = row->offHandPicture ? row->offHandPicture : "";
+    std::string offHand = row.offHandPicture ? row.offHandPicture : "";
     std::string leftHand = item;
-    if (row->bow) {
+    if (row.bow) {
         offHand = kArrowsPicture;
         leftHand = kArrows;
         g.lblEQ(kLeftHand).setCaption(kArrows);
@@ -167,9 +177,8 @@ void WearFromBackpack(Game& g, GameRecord& rec, int index) {
     }
     g.showPicture(LayerOf(g, target), PortraitFileOf(item, kind, letter));
     RefreshEquipmentSheet(g, rec);
-    if (!cursed) g.playSound("squeak.wav");
 
-    rec.backpack[entry].clear();
+    rec.backpack[p.entry].clear();
     // Packing after a wear keeps only entries longer than two characters, as no item's
     // name is shorter; a stray scrap in a hand-made record goes with it.
     for (std::string& carried : rec.backpack)
@@ -178,14 +187,16 @@ void WearFromBackpack(Game& g, GameRecord& rec, int index) {
     ShowCarriedItems(g, rec);
     rec.skillButtonNames[0] = g.lblSKILL(0).caption();
     rec.skillButtonNames[1] = g.lblSKILL(1).caption();
-    WriteRecordOrRefuse(g, rec);
 }
 
 }  // namespace
 
 void lblEQ_Click(Game& g, int index) {
+    g.lblEQWORDS.setVisible(false);
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return;
+    if (!ReadRecordOrRefuse(g, rec)) return ShowRefusalOnSheet(g);
+    // A click that cannot write its record puts the screen back as it was here.
+    const tk::Form::Snapshot before = g.form.snapshot();
     rec.damageBonus = Hold16(rec.damageBonus);   // held, and so written, as a number
     const int carried = BackpackCount(rec);
     const std::string letter = rec.sex.str().substr(0, 1);
@@ -219,16 +230,26 @@ void lblEQ_Click(Game& g, int index) {
     }
     RefreshEquipmentSheet(g, rec);
     if (!takenOff.empty()) {
-        g.playSound("squeak2.wav");
         rec.backpack[FirstEmptyBackpackEntry(rec)] = takenOff;
         // A backpack with gaps is still shown without them.
         ShowCarriedItems(g, rec);
     }
     rec.skillButtonNames[0] = g.lblSKILL(0).caption();
     rec.skillButtonNames[1] = g.lblSKILL(1).caption();
-    if (!WriteRecordOrRefuse(g, rec)) return;
 
-    if (IsBackpackLabel(index)) WearFromBackpack(g, rec, index);
+    // A backpack item is worn in the same click and the record is written once, with
+    // the item on or, for a paper or a refused item, with the clamps alone.
+    WearPlan wear;
+    if (IsBackpackLabel(index)) {
+        wear = PlanWear(g, rec, index);
+        if (wear.accepted) Wear(g, rec, wear);
+    }
+    if (!WriteRecordOrTakeBack(g, before, rec)) return ShowRefusalOnSheet(g);
+
+    if (!takenOff.empty()) g.playSound("squeak2.wav");
+    if (!IsBackpackLabel(index)) return;
+    if (wear.accepted) g.playSound(ChangesOf(*wear.row).cursed ? "Badmove3.wav" : "squeak.wav");
+    else if (!ShowPaper(g, wear.item)) g.playSound("Badmove3.wav");
 }
 
 }  // namespace mg

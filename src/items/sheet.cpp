@@ -40,15 +40,21 @@ void ShowCarriedItems(Game& g, const GameRecord& rec) {
 }
 
 void ShowCharacterSheet(Game& g) {
+    g.lblEQWORDS.setVisible(false);
     DisableSkillButtons(g);
     g.playSound("squeak.wav");
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return;
+    if (!ReadRecordOrRefuse(g, rec)) return ShowRefusalOnSheet(g);
     ShowCarriedItems(g, rec);
     g.lblGOLD.setCaption(tk::Str(rec.counters[Gold]));
     g.lblEQ(0).setCaption(rec.playerName.str());
     g.lblEQ(1).setCaption(rec.sex.str());
     ShowNumbersAndSlots(g, rec);
+}
+
+void ShowRefusalOnSheet(Game& g) {
+    g.lblEQWORDS.setCaption(g.lblWORDS.caption());
+    g.lblEQWORDS.setVisible(true);
 }
 
 void RefreshEquipmentSheet(Game& g, const GameRecord& rec) {

@@ -33,10 +33,17 @@ std::string SelectedGoods(const Game& g) {
 void BeginSteal(Game& g) {
     const long long room = tk::ValInt(g.lblROOM.caption());
     // Only the three stores have goods to take; anywhere else the skill does nothing.
-    if (room == 2) ShowGeneralStoreList(g);
-    else if (room == 25) ShowWizardShopList(g);
-    else if (room == 36) ShowBlackMarketList(g);
-    else return;
+    void (*showList)(Game&) = room == 2    ? ShowGeneralStoreList
+                              : room == 25 ? ShowWizardShopList
+                              : room == 36 ? ShowBlackMarketList
+                                           : nullptr;
+    if (!showList) return;
+    // Each store's list reads the record for its rows. A record that cannot be read
+    // leaves the store unrobbed, so that the refusal stays in the message line and is
+    // not overwritten by the merchant's glance.
+    GameRecord rec;
+    if (!ReadRecordOrRefuse(g, rec)) return;
+    showList(g);
     g.playSound("Squeak.wav");
     g.lstSTEAL.setVisible(true);
     // RUN is hidden outside a fight and keeps its own lock: locking it here would leave

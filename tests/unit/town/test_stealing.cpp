@@ -2,6 +2,8 @@
 // its roll, the merchant's blow and the backpack.
 #include <algorithm>
 
+#include "../support/window_facts.h"
+#include "toolkit/files.h"
 #include "town_fixture.h"
 
 namespace {
@@ -57,6 +59,35 @@ TEST_F(Stealing, ShopliftOutsideTheThreeStoresDoesNothing) {
     EXPECT_FALSE(g.lstSTEAL.visible());
     EXPECT_EQ(Bar(), bar);
     EXPECT_TRUE(platform.media.empty());
+}
+
+// A record that cannot be read while the store's list would be built: the refusal
+// stays in the message line with its sound, the store is not robbed, and the same
+// click opens the list once the record can be read again.
+TEST_F(Stealing, ARecordThatCannotBeReadKeepsItsRefusalAndLeavesTheStoreAsItWas) {
+    ASSERT_TRUE(Click("lblWALK", 9));   // EXIT: the shop as it stands without the list
+    const std::string path = dir.file("gamefile");
+    std::string record;
+    ASSERT_TRUE(tk::ReadWholeFile(path, record));
+    ASSERT_TRUE(tk::WriteFileAtomic(path, "not a record"));
+    g.lblWORDS.setCaption("");
+    const auto window = testsupport::WindowFacts(g, {"lblWORDS"});
+
+    ASSERT_TRUE(Click("lblSKILL", 4));
+    EXPECT_EQ(g.lblWORDS.caption(), "The game file is damaged, so nothing was done.");
+    EXPECT_EQ(Sound(), "badmove3.wav");
+    EXPECT_EQ(testsupport::FactsDiff(window, testsupport::WindowFacts(g, {"lblWORDS"})), "");
+    std::string after;
+    ASSERT_TRUE(tk::ReadWholeFile(path, after));
+    EXPECT_EQ(after, "not a record");
+    EXPECT_TRUE(g.lblSKILL(4).shown() && g.lblSKILL(4).enabled());
+
+    ASSERT_TRUE(tk::WriteFileAtomic(path, record));
+    ASSERT_TRUE(Click("lblSKILL", 4));
+    EXPECT_TRUE(g.lstSTEAL.visible());
+    EXPECT_EQ(Sound(), "Squeak.wav");
+    EXPECT_EQ(g.lblWORDS.caption(),
+              "Daxon eyes the merchant and waits for a chance to take something from the store...");
 }
 
 TEST_F(Stealing, ThirtySkillPointsAreNeededAndTwentySpent) {
