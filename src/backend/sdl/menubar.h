@@ -59,7 +59,9 @@ private:
     void drawCaption(Canvas& cv, TTF_Font* font, const AccessCaption& cap, int x, int y, Rgb ink, bool enabled);
 
     FontCache& fonts_;
-    tk::Font font_{"MS Sans Serif", 8.25, false, false};
+    // The desktop's menu font, not one of the design's faces: the free sans at its full
+    // size, which the share the design's labels are drawn at does not touch.
+    tk::Font font_{"Liberation Sans", 8.25, false, false};
     int open_ = -1;
     int hover_ = -1;
     bool dirty_ = false;
