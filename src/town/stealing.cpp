@@ -28,6 +28,13 @@ std::string SelectedGoods(const Game& g) {
     return HeaderRow(row) ? "" : row;
 }
 
+// The merchant's blow on a thief he caught.
+void ShowWhack(Game& g, int damage) {
+    g.lblWORDS.setCaption("The merchant sees you trying to take something and gives you a big whack for " +
+                          tk::Str(damage) + " damage!");
+    g.playSound("Hitsound.wav");
+}
+
 }  // namespace
 
 void BeginSteal(Game& g) {
@@ -78,34 +85,40 @@ void lstSTEAL_DblClick(Game& g) {
     g.dice().reseed();
     const long long chance = 2LL * rec.counters[ThiefSkillLevel] + 2 * rec.level.num();
     const bool caught = g.dice().roll(100) > chance;
+    int damage = 0;
     if (caught) {
-        const int damage = g.dice().roll(kBlowRoll) + kBlowBase;
-        g.lblWORDS.setCaption("The merchant sees you trying to take something and gives you a big whack for " +
-                              tk::Str(damage) + " damage!");
-        g.playSound("Hitsound.wav");
+        damage = g.dice().roll(kBlowRoll) + kBlowBase;
         rec.hp = rec.hp.num() - damage;
         if (rec.hp.num() < 1) rec.hp = 0;
     }
     // The dead thief's record is not written: it keeps the HP and SP of before.
-    if (rec.hp.num() <= 0) return PlayerDies(g);
+    if (rec.hp.num() <= 0) {
+        ShowWhack(g, damage);
+        return PlayerDies(g);
+    }
     if (rec.counters[ShopPriceLevel] >= kTopPriceLevel) rec.counters[ShopPriceLevel] = kTopPriceLevel;
+    // The spent points, the blow and the goods are written as one: a refused write
+    // leaves the list open and takes nothing, so the same try can be made again.
+    const bool stolen = !caught && place >= 0;
+    if (stolen) rec.backpack[place] = goods;
     if (!WriteRecordOrRefuse(g, rec)) return;
     g.lblHP(0).setCaption(rec.hp.str());
     g.lblMP(0).setCaption(rec.sp.str());
-    if (caught) return;
+    if (caught) {
+        ShowWhack(g, damage);
+        return;
+    }
 
     RefreshSkillButtons(g);
     g.lstSTEAL.setVisible(false);
     for (int i = 0; i <= 10; ++i) g.lblWALK(i).setEnabled(true);
     g.lblWALK(9).setCaption("BUY");
-    if (place < 0) {
+    if (!stolen) {
         g.lblWORDS.setCaption("You have no more room in your backpack for this item!");
         g.playSound("badmove3.wav");
         return;
     }
     g.playSound("swish2.wav");
-    rec.backpack[place] = goods;
-    if (!WriteRecordOrRefuse(g, rec)) return;
     g.lblWORDS.setCaption(g.lblNAME(0).caption() + " stole the " + goods + "!");
     g.lblEQ(23).setCaption(rec.exp.str());
     g.lblEQ(24).setCaption(rec.nextLevelExp.str());

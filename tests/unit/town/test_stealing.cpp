@@ -2,6 +2,7 @@
 // its roll, the merchant's blow and the backpack.
 #include <algorithm>
 
+#include "../support/full_disk.h"
 #include "../support/window_facts.h"
 #include "toolkit/files.h"
 #include "town_fixture.h"
@@ -107,6 +108,47 @@ TEST_F(Stealing, ThirtySkillPointsAreNeededAndTwentySpent) {
     TryToSteal();
     EXPECT_EQ(g.lblWORDS.caption(), "You don't have enough SP for that skill! (Need 30)");
     EXPECT_EQ(Record().sp, mg::RecordValue(10));
+}
+
+// A try whose record cannot be written, whether it would succeed or be caught: the
+// points, the blow and the goods are one write, so nothing of it is kept or shown but
+// the refusal, and the list stays open for the same try once the disk has room.
+TEST_F(Stealing, ATheftThatCannotBeWrittenTakesNothingAndSpendsNothing) {
+    struct Case {
+        const char* name;
+        std::vector<int> rolls;
+        bool roomForThePointsAlone;   // the disk holds a record of the old length, not one with the goods
+        const char* words;
+    } const cases[] = {
+        {"taken", {1}, true, "Daxon stole the Dagger!"},
+        {"caught", {3, 1}, false,
+         "The merchant sees you trying to take something and gives you a big whack for 51 damage!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Thief(100, 40, 1, 0);
+        if (!g.lstSTEAL.visible()) ASSERT_TRUE(Click("lblSKILL", 4));
+        const mg::GameRecord before = Record();
+        const int row = FindRow(g.lstSTEAL, "Dagger");
+        ASSERT_TRUE(hl::PressRow(g.form, "lstSTEAL", row));
+        const auto window = testsupport::WindowFacts(g, {"lblWORDS"});
+        for (int roll : c.rolls) platform.scripted().push(roll);
+        {
+            std::string now;
+            ASSERT_TRUE(tk::ReadWholeFile(dir.file("gamefile"), now));
+            testsupport::FullDisk full(c.roomForThePointsAlone ? now.size() : 64);
+            ASSERT_TRUE(hl::PressRow(g.form, "lstSTEAL", row));
+        }
+        EXPECT_EQ(g.lblWORDS.caption(), "The game file could not be written, so nothing was changed.");
+        EXPECT_EQ(Sound(), "badmove3.wav");
+        EXPECT_EQ(Record(), before);
+        EXPECT_EQ(testsupport::FactsDiff(window, testsupport::WindowFacts(g, {"lblWORDS"})), "");
+
+        for (int roll : c.rolls) platform.scripted().push(roll);
+        TryToSteal();
+        EXPECT_EQ(g.lblWORDS.caption(), c.words);
+        EXPECT_EQ(Record().sp, mg::RecordValue(20));
+    }
 }
 
 struct RollCase {
