@@ -194,7 +194,7 @@ void Wear(Game& g, GameRecord& rec, const WearPlan& p) {
 void lblEQ_Click(Game& g, int index) {
     g.lblEQWORDS.setVisible(false);
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return ShowRefusalOnSheet(g);
+    if (!ReadRecordOrRefuse(g, rec)) return ShowWordsOnSheet(g);
     // A click that cannot write its record puts the screen back as it was here.
     const tk::Form::Snapshot before = g.form.snapshot();
     rec.damageBonus = Hold16(rec.damageBonus);   // held, and so written, as a number
@@ -244,11 +244,16 @@ void lblEQ_Click(Game& g, int index) {
         wear = PlanWear(g, rec, index);
         if (wear.accepted) Wear(g, rec, wear);
     }
-    if (!WriteRecordOrTakeBack(g, before, rec)) return ShowRefusalOnSheet(g);
+    if (!WriteRecordOrTakeBack(g, before, rec)) return ShowWordsOnSheet(g);
 
     if (!takenOff.empty()) g.playSound("squeak2.wav");
     if (!IsBackpackLabel(index)) return;
-    if (wear.accepted) g.playSound(ChangesOf(*wear.row).cursed ? "Badmove3.wav" : "squeak.wav");
+    if (wear.accepted && ChangesOf(*wear.row).cursed) {
+        ShowWordsOnSheet(g);
+        g.playSound("Badmove3.wav");
+    } else if (wear.accepted) {
+        g.playSound("squeak.wav");
+    }
     else if (!ShowPaper(g, wear.item)) g.playSound("Badmove3.wav");
 }
 

@@ -44,7 +44,7 @@ void ShowCharacterSheet(Game& g) {
     DisableSkillButtons(g);
     g.playSound("squeak.wav");
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return ShowRefusalOnSheet(g);
+    if (!ReadRecordOrRefuse(g, rec)) return ShowWordsOnSheet(g);
     ShowCarriedItems(g, rec);
     g.lblGOLD.setCaption(tk::Str(rec.counters[Gold]));
     g.lblEQ(0).setCaption(rec.playerName.str());
@@ -52,7 +52,7 @@ void ShowCharacterSheet(Game& g) {
     ShowNumbersAndSlots(g, rec);
 }
 
-void ShowRefusalOnSheet(Game& g) {
+void ShowWordsOnSheet(Game& g) {
     g.lblEQWORDS.setCaption(g.lblWORDS.caption());
     g.lblEQWORDS.setVisible(true);
 }

@@ -184,6 +184,8 @@ TEST_F(Equipment, ACursedItemLocksItsSlot) {
     ASSERT_TRUE(ClickCarried("Blood Sword"));
     EXPECT_FALSE(g.lblEQ(8).enabled());
     EXPECT_EQ(g.lblWORDS.caption(), "Daxon has been cursed and cannot remove the item!");
+    EXPECT_TRUE(g.lblEQWORDS.shown());   // the screen covers the message line
+    EXPECT_EQ(g.lblEQWORDS.caption(), g.lblWORDS.caption());
     EXPECT_EQ(Sound(), "Badmove3.wav");
     EXPECT_EQ(Record().hitPercent.num(), 35 - 77);
     const GameRecord cursed = Record();
