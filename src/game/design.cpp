@@ -410,9 +410,10 @@ void BuildDesign(tk::Form& form) {
     }
     AddLine(form, n, &ab, 0, 2400, 4060, 2400, white);
 
-    // The equipment screen covers the message line; a refusal made while it is open is
-    // also shown at the foot of the sheet, over its lines and the last backpack row.
-    Row eqWords{Kind::Label, "lblEQWORDS", -1, "picEQScreen", -1, 0, 4680, 4035, 435, "", T825, 0xFFFFFF, 0x000000,
+    // The equipment screen covers the message line; a refusal or a curse made while it
+    // is open is also shown on the sheet, in the one line free across it: between the
+    // body slot and the backpack, where it hides no item and takes no item's click.
+    Row eqWords{Kind::Label, "lblEQWORDS", -1, "picEQScreen", -1, 0, 2895, 4035, 345, "", T825, 0xFFFFFF, 0x000000,
                 HIDDEN | FORE | BACK, nullptr};
     Apply(form.add(Kind::Label, "lblEQWORDS", -1, &eq), eqWords, form);
     (void)skills;

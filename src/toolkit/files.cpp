@@ -106,21 +106,51 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
 
 bool WriteFilesAtomic(const std::vector<FileWrite>& files) {
     std::vector<std::string> temps;
+    auto dropTemps = [&temps] {
+        for (const std::string& t : temps) unlink(t.c_str());
+    };
     for (std::size_t i = 0; i < files.size(); ++i) {
         temps.push_back(TempOf(files[i].path, i));
         if (!WriteFlushed(temps.back(), files[i].bytes)) {
-            for (const std::string& t : temps) unlink(t.c_str());
+            dropTemps();
             return false;
         }
     }
-    bool ok = true;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (ok && rename(temps[i].c_str(), files[i].path.c_str()) != 0) ok = false;
-        if (!ok) unlink(temps[i].c_str());
+    // A rename can still fail after an earlier one held (an I/O error, a disk remounted
+    // read-only). With more than one file, each old file is kept under a second name
+    // first, so that the ones already replaced can be put back.
+    std::vector<std::string> kept(files.size());   // "" where there was no old file
+    auto dropKept = [&kept] {
+        for (const std::string& k : kept)
+            if (!k.empty()) unlink(k.c_str());
+    };
+    if (files.size() > 1) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string keep = TempOf(files[i].path, i) + ".old";
+            if (link(files[i].path.c_str(), keep.c_str()) == 0) {
+                kept[i] = keep;
+            } else if (errno != ENOENT) {
+                dropKept();
+                dropTemps();
+                return false;
+            }
+        }
     }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (rename(temps[i].c_str(), files[i].path.c_str()) == 0) continue;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kept[j].empty()) unlink(files[j].path.c_str());
+            else if (rename(kept[j].c_str(), files[j].path.c_str()) == 0) kept[j].clear();
+        }
+        for (std::size_t j = i; j < files.size(); ++j) unlink(temps[j].c_str());
+        dropKept();
+        for (const FileWrite& f : files) SyncDir(DirOf(f.path));
+        return false;
+    }
+    dropKept();
     // Make the renames themselves durable.
     for (const FileWrite& f : files) SyncDir(DirOf(f.path));
-    return ok;
+    return true;
 }
 
 }  // namespace tk

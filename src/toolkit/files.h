@@ -28,8 +28,10 @@ struct FileWrite {
 
 // Replaces several files as one: each is written whole to its temporary file and
 // flushed first, and only when all of them are on disk are they renamed over the old
-// ones. When any cannot be written, no file has changed and the result is false.
-// (A rename needs no room on the disk, so a full disk stops the writes before it.)
+// ones. When any cannot be written or renamed, no file has changed and the result is
+// false: the old files are kept under a second name until every rename has held, and
+// the ones already replaced are put back. (A rename needs no room on the disk, so a
+// full disk stops the writes before it.)
 bool WriteFilesAtomic(const std::vector<FileWrite>& files);
 
 bool FileExists(const std::string& path);

@@ -42,7 +42,7 @@ TEST_F(EquipmentWindow, ACharacterIsDressedAndUndressedAndThePortraitShowsIt) {
 }
 
 // A take-off that cannot be written: the screen covers the message line, so the
-// refusal must be readable at the foot of the sheet, and the potion stays in the hand.
+// refusal must be readable on the sheet itself, and the potion stays in the hand.
 TEST_F(EquipmentWindow, ARefusedTakeOffIsReadOnTheOpenScreen) {
     mg::Game& g = app->game();
     mg::GameRecord r = Record();

@@ -311,6 +311,24 @@ TEST(Fonts, EveryTextOfTheOfferPanelShowsWhole) {
     for (const Case& c : cases) ExpectShownWhole(fonts, *c.label, c.text);
 }
 
+// The equipment screen's own line shows its texts whole for a name of twelve letters,
+// and lies over no label of the sheet, so no item is hidden or loses its click.
+TEST(Fonts, TheEquipmentScreensLineShowsItsTextsWholeAndCoversNothing) {
+    hl::HeadlessPlatform platform{MG_GAME_DIR};
+    mg::Game g{platform};
+    sdlb::FontCache fonts;
+    for (const std::string& text : {std::string("The game file could not be written, so nothing was changed."),
+                                    std::string("The game file is damaged, so nothing was done."),
+                                    std::string("Maximilianus has been cursed and cannot remove the item!")})
+        ExpectShownWhole(fonts, g.lblEQWORDS, text);
+    const SDL_Rect words = sdlb::PixelRect(g.lblEQWORDS);
+    for (const tk::Control* c : g.picEQScreen.children()) {
+        if (c == &g.lblEQWORDS || c->kind() == tk::Kind::Line) continue;
+        const SDL_Rect r = sdlb::PixelRect(*c);
+        EXPECT_FALSE(SDL_HasIntersection(&words, &r)) << c->name() << "(" << c->index() << ")";
+    }
+}
+
 // The message line holds the game's longest texts whole for a name of twelve
 // letters: every greeting, the story's opening, and the longest lines of a fight, a
 // theft, a trap and a potion.

@@ -36,4 +36,23 @@ TEST(Files, FilesWrittenTogetherChangeAllOrNone) {
     EXPECT_EQ(Bytes(big), std::string(500, 'x'));
 }
 
+// A file that cannot be replaced after another one could: here the second name is
+// taken by a directory. The first file keeps its old bytes and nothing is left over.
+TEST(Files, AFileThatCannotBeReplacedLeavesTheOthersAsTheyWere) {
+    testsupport::TempDir dir;
+    const std::string first = dir.file("first"), taken = dir.file("taken"), fresh = dir.file("fresh");
+    ASSERT_TRUE(tk::WriteFileAtomic(first, "old"));
+    std::filesystem::create_directory(taken);
+    std::filesystem::create_directory(taken + "/inside");
+
+    EXPECT_FALSE(tk::WriteFilesAtomic({{first, "new"}, {taken, "new"}}));
+    EXPECT_EQ(Bytes(first), "old");
+    EXPECT_FALSE(tk::WriteFilesAtomic({{fresh, "new"}, {first, "new"}, {taken, "new"}}));
+    EXPECT_EQ(Bytes(first), "old");
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << "a file that was not there before must not be left";
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 2) << "a temporary or kept file was left behind";
+}
+
 }  // namespace
