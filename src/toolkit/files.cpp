@@ -129,11 +129,19 @@ bool WriteFilesAtomic(const std::vector<FileWrite>& files) {
             const std::string keep = TempOf(files[i].path, i) + ".old";
             if (link(files[i].path.c_str(), keep.c_str()) == 0) {
                 kept[i] = keep;
-            } else if (errno != ENOENT) {
-                dropKept();
-                dropTemps();
-                return false;
+                continue;
             }
+            if (errno == ENOENT) continue;
+            // A disk without hard links gets a copy; anything but a plain file stops here.
+            std::string old;
+            if (FileExists(files[i].path) && ReadWholeFile(files[i].path, old) && WriteFlushed(keep, old)) {
+                kept[i] = keep;
+                continue;
+            }
+            unlink(keep.c_str());
+            dropKept();
+            dropTemps();
+            return false;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
