@@ -247,7 +247,11 @@ void tmrDAMAGE_Timer(Game& g) {
     const long long room = tk::ValInt(g.lblROOM.caption());
     MonsterRecord m;
     if (!ReadMonsterRecord(g, m)) {
+        // The monster's turn reads the file again on its own timer and keeps trying
+        // until it can, fighting on or rewarding the kill.
         RefuseMonsterFile(g);
+        g.lblMODE.setCaption("WAITING");
+        RefreshSkillButtons(g);
         return;
     }
     if (m.hp.num() > 0) {

@@ -180,13 +180,14 @@ void ShowPlayerHit(Game& g, const GameRecord& rec) {
 }
 
 void tmrENEMY_Timer(Game& g) {
-    // A turn whose record cannot be written is taken back whole and played again on the
-    // timer, so a disk that is full for a moment holds the fight up but does not end it.
+    // A turn whose files cannot be read, or whose record cannot be written, is taken
+    // back whole and played again on the timer, so a disk that fails for a moment holds
+    // the fight up but does not end it.
     const tk::Form::Snapshot before = g.form.snapshot();
     g.tmrENEMY.setEnabled(false);
     GameRecord rec;
     MonsterRecord m;
-    if (!ReadFight(g, rec, m)) return;
+    if (!ReadFight(g, rec, m)) return g.tmrENEMY.setEnabled(true);
     g.lblMODE.setCaption("FIGHT");
     // Concentrating leaves the player defenceless and unable to flee.
     const bool focus = g.lblIP.caption().compare(0, 3, "FOC") == 0;

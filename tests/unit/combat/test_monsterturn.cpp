@@ -455,13 +455,42 @@ TEST_F(MonsterTurn, AHitShowsThePlayerHurtThenTheTurnComesBack) {
     EXPECT_TRUE(g.lblSKILL(0).enabled());
 }
 
-TEST_F(MonsterTurn, AMissingMonsterFileIsRefused) {
-    std::filesystem::remove(dir.file("MFILE"));
-    const std::string before = FileBytes("gamefile");
-    Turn({});
-    EXPECT_EQ(Words(), "The monster's file cannot be used, so nothing was done.");
-    EXPECT_EQ(Sound(), "badmove3.wav");
-    EXPECT_EQ(FileBytes("gamefile"), before);
+// A monster file that cannot be read when the blow has shown or the monster's turn
+// comes: the turn is refused, and tried again on its timer until the file is back.
+TEST_F(MonsterTurn, AMissingMonsterFileIsRefusedAndTheTurnWaitsForIt) {
+    for (const bool afterABlow : {false, true}) {
+        SCOPED_TRACE(afterABlow ? "after a blow" : "the monster's turn");
+        Monster(2);
+        const std::string monster = FileBytes("MFILE");
+        std::filesystem::remove(dir.file("MFILE"));
+        const std::string before = FileBytes("gamefile");
+        if (afterABlow) {
+            g.lblMODE.setCaption("FIGHT");
+            g.tmrDAMAGE.setEnabled(true);
+            platform.advance(g.form, 100);
+            EXPECT_FALSE(g.tmrDAMAGE.enabled());
+        } else {
+            Turn({});
+        }
+        EXPECT_EQ(Words(), "The monster's file cannot be used, so nothing was done.");
+        EXPECT_EQ(Sound(), "badmove3.wav");
+        EXPECT_EQ(FileBytes("gamefile"), before);
+        EXPECT_TRUE(g.tmrENEMY.enabled());
+        for (int i = 0; i <= 7; ++i) EXPECT_FALSE(g.lblSKILL(i).enabled());
+
+        platform.advance(g.form, 2000);   // still missing: refused again
+        EXPECT_EQ(Words(), "The monster's file cannot be used, so nothing was done.");
+        EXPECT_TRUE(g.tmrENEMY.enabled());
+        ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), monster));
+        platform.scripted().push({1, 1, 1});
+        platform.advance(g.form, 2000);
+        EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
+        EXPECT_FALSE(g.tmrENEMY.enabled());
+        EXPECT_NE(Words(), "The monster's file cannot be used, so nothing was done.");
+        platform.advance(g.form, 2100);   // the hit shows, the turn comes back
+        g.tmrPLAYERHIT.setEnabled(false);
+        g.tmrSTALL.setEnabled(false);
+    }
 }
 
 }  // namespace
