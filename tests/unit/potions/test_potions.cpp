@@ -313,10 +313,12 @@ TEST_F(Skills, FixMendsTheFirstBrokenItemTheAnvilKnows) {
     }
 }
 
+// The disk has room for a record of the old length, so the points alone could be
+// written but not the longer mended name with them: the try and its outcome are one.
 TEST_F(Skills, AFixThatCannotBeWrittenSpendsNothingAndMendsNothing) {
     hero.sp = 50;
     hero.level = 10;
-    hero.backpack[0] = "Broken Rusty Sword";
+    hero.backpack[0] = "Broken Axe";
     hero.rightHandItem = "Blacksmith Hammer";
     hero.skillButtonNames[5] = "Fix";
     WriteRecord(hero);
@@ -326,16 +328,18 @@ TEST_F(Skills, AFixThatCannotBeWrittenSpendsNothingAndMendsNothing) {
     g.lblMP(0).setCaption("before");
     Ready();
     {
-        testsupport::FullDisk full(0);
-        Press(5, {1, 1});
+        std::string now;
+        ASSERT_TRUE(tk::ReadWholeFile(dir.file("gamefile"), now));
+        testsupport::FullDisk full(now.size());
+        Press(5, {1, 4});
     }
     EXPECT_EQ(Record(), hero);
     EXPECT_EQ(g.lblMP(0).caption(), "before");
     EXPECT_EQ(g.lblWORDS.caption(), "The game file could not be written, so nothing was changed.");
-    // With room again the same click mends the sword and spends the points once.
-    Press(5, {1, 1});
+    // With room again the same click mends the axe and spends the points once.
+    Press(5, {1, 4});
     EXPECT_EQ(Record().sp.num(), 30);
-    EXPECT_EQ(Record().backpack[0], "Knight Sword");
+    EXPECT_EQ(Record().backpack[0], "Copper Hatchet");
 }
 
 struct VanishCase {
