@@ -253,8 +253,9 @@ void lblEQ_Click(Game& g, int index) {
         g.playSound("Badmove3.wav");
     } else if (wear.accepted) {
         g.playSound("squeak.wav");
+    } else if (!ShowPaper(g, wear.item)) {
+        g.playSound("Badmove3.wav");
     }
-    else if (!ShowPaper(g, wear.item)) g.playSound("Badmove3.wav");
 }
 
 }  // namespace mg

@@ -146,12 +146,16 @@ bool WriteFilesAtomic(const std::vector<FileWrite>& files) {
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (rename(temps[i].c_str(), files[i].path.c_str()) == 0) continue;
+        // Put back the files already replaced; an old file that cannot be put back is
+        // left under its second name rather than lost.
         for (std::size_t j = 0; j < i; ++j) {
             if (kept[j].empty()) unlink(files[j].path.c_str());
-            else if (rename(kept[j].c_str(), files[j].path.c_str()) == 0) kept[j].clear();
+            else rename(kept[j].c_str(), files[j].path.c_str());
         }
-        for (std::size_t j = i; j < files.size(); ++j) unlink(temps[j].c_str());
-        dropKept();
+        for (std::size_t j = i; j < files.size(); ++j) {
+            unlink(temps[j].c_str());
+            if (!kept[j].empty()) unlink(kept[j].c_str());
+        }
         for (const FileWrite& f : files) SyncDir(DirOf(f.path));
         return false;
     }
