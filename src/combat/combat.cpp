@@ -212,9 +212,7 @@ Encounter StartEncounter(Game& g) {
 void RunAway(Game& g) {
     // Only on the player's own turn: once a blow is struck, or while the monster's side
     // of the turn runs, the fight goes on to its end of the turn first.
-    if (g.lblMODE.caption() != "FIGHT") return;
-    for (const tk::Control* t : {&g.tmrDAMAGE, &g.tmrENEMY, &g.tmrPLAYERHIT, &g.tmrSTALL})
-        if (t->enabled()) return;
+    if (g.lblMODE.caption() != "FIGHT" || FightTimerPending(g)) return;
     GameRecord rec;
     MonsterRecord m;
     if (!ReadFight(g, rec, m)) return;

@@ -364,10 +364,13 @@ RecordResult ReadGameRecord(const std::string& path, GameRecord& out) {
     return ParseGameRecord(bytes, out);
 }
 
-RecordResult WriteGameRecord(const std::string& path, const GameRecord& rec) {
+RecordResult WriteGameRecord(const std::string& path, const GameRecord& rec,
+                             const std::vector<tk::FileWrite>& alongside) {
     std::string bytes;
     if (auto res = FormatGameRecord(rec, bytes); !res) return res;
-    if (!tk::WriteFileAtomic(path, bytes))
+    std::vector<tk::FileWrite> files{{path, std::move(bytes)}};
+    files.insert(files.end(), alongside.begin(), alongside.end());
+    if (!tk::WriteFilesAtomic(files))
         return RecordResult::Fail(RecordResult::Status::NotWritten, path + " cannot be written");
     return {};
 }
@@ -425,14 +428,7 @@ bool WriteRecordOrRefuse(Game& g, const GameRecord& rec, const std::string& file
 
 bool WriteRecordOrTakeBack(Game& g, const tk::Form::Snapshot& before, const GameRecord& rec,
                            const std::vector<tk::FileWrite>& alongside) {
-    std::string bytes;
-    RecordResult r = FormatGameRecord(rec, bytes);
-    if (r) {
-        std::vector<tk::FileWrite> files{{g.path(kGameFile), std::move(bytes)}};
-        files.insert(files.end(), alongside.begin(), alongside.end());
-        if (!tk::WriteFilesAtomic(files))
-            r = RecordResult::Fail(RecordResult::Status::NotWritten, kGameFile + std::string(" cannot be written"));
-    }
+    const RecordResult r = WriteGameRecord(g.path(kGameFile), rec, alongside);
     if (r) return true;
     g.form.restore(before);
     RefuseRecordFailure(g, kGameFile, r);

@@ -207,9 +207,11 @@ RecordResult FormatGameRecord(const GameRecord& rec, std::string& out);
 // The record file at path. Missing when it cannot be opened.
 RecordResult ReadGameRecord(const std::string& path, GameRecord& out);
 
-// Replaces the file at path whole (temporary file, flushed, renamed over it). On
-// failure (NotWritten) the old file is left as it was.
-RecordResult WriteGameRecord(const std::string& path, const GameRecord& rec);
+// Replaces the file at path whole (temporary file, flushed, renamed over it), together
+// with the other files given, all of them or none. On failure (NotWritten) every old
+// file is left as it was.
+RecordResult WriteGameRecord(const std::string& path, const GameRecord& rec,
+                             const std::vector<tk::FileWrite>& alongside = {});
 
 // The same text format for other files of its kind (such as the monster file):
 // reads `count` loosely typed values (a quoted text, an unquoted whole 32-bit number,

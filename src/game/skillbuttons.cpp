@@ -75,10 +75,13 @@ void RefreshSkillButtons(Game& g) {
         for (int i = 1; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
 }
 
+bool FightTimerPending(Game& g) {
+    return g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() || g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled();
+}
+
 bool FightUnderWay(Game& g) {
     const std::string mode = g.lblMODE.caption();
-    return mode == "FIGHT" || mode == "WAITING" || g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() ||
-           g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled();
+    return mode == "FIGHT" || mode == "WAITING" || FightTimerPending(g);
 }
 
 void ForfeitTurnForBackpack(Game& g) {

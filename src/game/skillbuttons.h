@@ -16,6 +16,10 @@ void RefreshSkillButtons(Game& g);
 // Switches all eight skill buttons off.
 void DisableSkillButtons(Game& g);
 
+// True while a step of a fight's turn is still to come on one of the fight timers
+// (the blow showing, the monster's turn, its hit showing, the hand-back).
+bool FightTimerPending(Game& g);
+
 // True while a fight is on: the player's turn, the monster's, or a step of the turn
 // still to come on one of the fight timers.
 bool FightUnderWay(Game& g);

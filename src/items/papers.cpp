@@ -67,9 +67,7 @@ void picSCREEN2_Click(Game& g) {
         // on the player's own turn it costs the turn, as the backpack does; with the
         // monster's turn already under way the turn chain gives STUFF back.
         g.playSound("squeak2.wav");
-        if (g.lblMODE.caption() == "FIGHT" && !g.tmrDAMAGE.enabled() && !g.tmrENEMY.enabled() &&
-            !g.tmrPLAYERHIT.enabled() && !g.tmrSTALL.enabled())
-            return ForfeitTurnForBackpack(g);
+        if (g.lblMODE.caption() == "FIGHT" && !FightTimerPending(g)) return ForfeitTurnForBackpack(g);
         g.lblWALK(3).setCaption("STUFF");
         return;
     }

@@ -497,29 +497,28 @@ struct Form::Snapshot::Saved {
 };
 
 Form::Snapshot Form::snapshot() const {
-    Snapshot s;
-    s.saved_.reserve(controls_.size());
+    auto saved = std::make_shared<std::vector<Snapshot::Saved>>();
+    saved->reserve(controls_.size());
     for (const auto& up : controls_) {
         const Control& c = *up;
-        if (c.kind_ == Kind::MediaPlayer) {
-            s.saved_.push_back(nullptr);
-            continue;
-        }
-        s.saved_.push_back(std::make_shared<const Snapshot::Saved>(Snapshot::Saved{
-            c.caption_, c.tag_, c.visible_, c.enabled_, c.left_, c.top_, c.width_, c.height_, c.fore_, c.back_,
-            c.font_, c.align_, c.border_, c.transparent_, c.picturePath_, c.picture_, c.value_, c.rows_,
-            c.listIndex_, c.topIndex_, c.caret_, c.checked_, c.interval_, c.dueAt_, c.x1, c.y1, c.x2, c.y2}));
+        saved->push_back({c.caption_, c.tag_, c.visible_, c.enabled_, c.left_, c.top_, c.width_, c.height_, c.fore_,
+                          c.back_, c.font_, c.align_, c.border_, c.transparent_, c.picturePath_, c.picture_, c.value_,
+                          c.rows_, c.listIndex_, c.topIndex_, c.caret_, c.checked_, c.interval_, c.dueAt_, c.x1, c.y1,
+                          c.x2, c.y2});
     }
+    Snapshot s;
+    s.saved_ = std::move(saved);
     return s;
 }
 
 void Form::restore(const Snapshot& s) {
+    if (!s.saved_) return;
     // Controls are only ever added, so the first ones line up with the snapshot.
-    const std::size_t n = std::min(s.saved_.size(), controls_.size());
+    const std::size_t n = std::min(s.saved_->size(), controls_.size());
     for (std::size_t i = 0; i < n; ++i) {
-        if (!s.saved_[i]) continue;
-        const Snapshot::Saved& v = *s.saved_[i];
         Control& c = *controls_[i];
+        if (c.kind_ == Kind::MediaPlayer) continue;
+        const Snapshot::Saved& v = (*s.saved_)[i];
         c.caption_ = v.caption;
         c.tag_ = v.tag;
         c.visible_ = v.visible;

@@ -285,7 +285,7 @@ public:
     private:
         friend class Form;
         struct Saved;
-        std::vector<std::shared_ptr<const Saved>> saved_;
+        std::shared_ptr<const std::vector<Saved>> saved_;   // one per control, in order
     };
     Snapshot snapshot() const;
     void restore(const Snapshot& s);

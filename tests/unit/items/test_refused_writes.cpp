@@ -145,7 +145,9 @@ TEST_P(RefusedEquipment, AClickThatCannotWriteChangesNothingSaysSoOnTheScreenAnd
     EXPECT_TRUE(c.done(g, Record()));
     EXPECT_EQ(Sound(), c.sound);
     // The refusal is gone from the sheet; only a curse takes its place.
-    if (g.lblEQWORDS.shown()) EXPECT_EQ(g.lblEQWORDS.caption(), "Daxon has been cursed and cannot remove the item!");
+    if (g.lblEQWORDS.shown()) {
+        EXPECT_EQ(g.lblEQWORDS.caption(), "Daxon has been cursed and cannot remove the item!");
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Items, RefusedEquipment, ::testing::ValuesIn(kRefusedCases));
 

@@ -43,6 +43,19 @@ protected:
         Ready();
     }
 
+    // The hero written with the Blacksmith Hammer in the right hand, at the anvil, with
+    // Fix on its button and SP shown as "before".
+    void AtTheAnvil() {
+        hero.rightHandItem = "Blacksmith Hammer";
+        hero.skillButtonNames[5] = "Fix";
+        WriteRecord(hero);
+        Place(31, "N");
+        g.lblEQ(8).setCaption("Blacksmith Hammer");
+        g.lblSKILL(5).setCaption("Fix");
+        g.lblMP(0).setCaption("before");
+        Ready();
+    }
+
     void Ready() {
         RefreshSkillButtons(g);
         platform.media.clear();
@@ -287,14 +300,7 @@ TEST_F(Skills, FixMendsTheFirstBrokenItemTheAnvilKnows) {
         hero.sp = c.sp;
         hero.level = c.level;
         for (size_t i = 0; i < c.backpack.size(); ++i) hero.backpack[i] = c.backpack[i];
-        hero.rightHandItem = "Blacksmith Hammer";
-        hero.skillButtonNames[5] = "Fix";
-        WriteRecord(hero);
-        Place(31, "N");
-        g.lblEQ(8).setCaption("Blacksmith Hammer");
-        g.lblSKILL(5).setCaption("Fix");
-        g.lblMP(0).setCaption("before");
-        Ready();
+        AtTheAnvil();
         ASSERT_TRUE(g.lblSKILL(5).enabled());
 
         EXPECT_EQ(Press(5, c.rolls), c.asked);
@@ -319,14 +325,7 @@ TEST_F(Skills, AFixThatCannotBeWrittenSpendsNothingAndMendsNothing) {
     hero.sp = 50;
     hero.level = 10;
     hero.backpack[0] = "Broken Axe";
-    hero.rightHandItem = "Blacksmith Hammer";
-    hero.skillButtonNames[5] = "Fix";
-    WriteRecord(hero);
-    Place(31, "N");
-    g.lblEQ(8).setCaption("Blacksmith Hammer");
-    g.lblSKILL(5).setCaption("Fix");
-    g.lblMP(0).setCaption("before");
-    Ready();
+    AtTheAnvil();
     {
         std::string now;
         ASSERT_TRUE(tk::ReadWholeFile(dir.file("gamefile"), now));

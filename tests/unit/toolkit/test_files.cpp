@@ -15,6 +15,12 @@ std::string Bytes(const std::string& path) {
     return b;
 }
 
+int FileCount(const testsupport::TempDir& dir) {
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    return files;
+}
+
 TEST(Files, FilesWrittenTogetherChangeAllOrNone) {
     testsupport::TempDir dir;
     const std::string small = dir.file("small"), big = dir.file("big");
@@ -27,9 +33,7 @@ TEST(Files, FilesWrittenTogetherChangeAllOrNone) {
     }
     EXPECT_EQ(Bytes(small), "old");
     EXPECT_EQ(Bytes(big), "old");
-    int files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
-    EXPECT_EQ(files, 2) << "a temporary file was left behind";
+    EXPECT_EQ(FileCount(dir), 2) << "a temporary file was left behind";
 
     EXPECT_TRUE(tk::WriteFilesAtomic({{small, "new"}, {big, std::string(500, 'x')}}));
     EXPECT_EQ(Bytes(small), "new");
@@ -50,9 +54,7 @@ TEST(Files, AFileThatCannotBeReplacedLeavesTheOthersAsTheyWere) {
     EXPECT_FALSE(tk::WriteFilesAtomic({{fresh, "new"}, {first, "new"}, {taken, "new"}}));
     EXPECT_EQ(Bytes(first), "old");
     EXPECT_FALSE(std::filesystem::exists(fresh)) << "a file that was not there before must not be left";
-    int files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
-    EXPECT_EQ(files, 2) << "a temporary or kept file was left behind";
+    EXPECT_EQ(FileCount(dir), 2) << "a temporary or kept file was left behind";
 }
 
 }  // namespace

@@ -127,7 +127,9 @@ TEST_F(Stealing, ATheftThatCannotBeWrittenTakesNothingAndSpendsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Thief(100, 40, 1, 0);
-        if (!g.lstSTEAL.visible()) ASSERT_TRUE(Click("lblSKILL", 4));
+        if (!g.lstSTEAL.visible()) {
+            ASSERT_TRUE(Click("lblSKILL", 4));
+        }
         const mg::GameRecord before = Record();
         const int row = FindRow(g.lstSTEAL, "Dagger");
         ASSERT_TRUE(hl::PressRow(g.form, "lstSTEAL", row));
