@@ -197,6 +197,15 @@ private:
 
 RecordResult Damaged(std::string why) { return RecordResult::Fail(RecordResult::Status::Damaged, std::move(why)); }
 
+// The game never writes a NUL byte; a file holding one has been damaged, and a text cut
+// short at it would be drawn cut short too.
+RecordResult CheckWholeFile(std::string_view bytes, const char* whatIsEmpty) {
+    if (bytes.empty()) return Damaged(whatIsEmpty);
+    if (size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+        return Damaged("the file holds a NUL byte at offset " + std::to_string(nul));
+    return {};
+}
+
 // A loosely typed value of any kind.
 RecordResult ReadLoose(ValueReader& r, RecordValue& out, const std::string& field) {
     ValueReader::Raw raw;
@@ -301,7 +310,7 @@ bool PutLine(std::string& o, const GameRecord& rec, const ValueField (&fields)[N
 }  // namespace
 
 RecordResult ParseValues(std::string_view bytes, std::size_t count, std::vector<RecordValue>& out) {
-    if (bytes.empty()) return Damaged("the file is empty");
+    if (auto res = CheckWholeFile(bytes, "the file is empty"); !res) return res;
     ValueReader r(bytes);
     std::vector<RecordValue> values(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -318,7 +327,7 @@ std::string FormatValue(const RecordValue& v) {
 }
 
 RecordResult ParseGameRecord(std::string_view bytes, GameRecord& out) {
-    if (bytes.empty()) return Damaged("the record file is empty");
+    if (auto res = CheckWholeFile(bytes, "the record file is empty"); !res) return res;
     ValueReader r(bytes);
     GameRecord rec;
     if (auto res = ReadValues(r, rec, kLine1); !res) return res;

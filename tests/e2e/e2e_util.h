@@ -84,6 +84,18 @@ inline void DoubleClickAt(sdlb::App& app, int x, int y) {
     app.step(0);
 }
 
+// Runs the loop until done() holds, waking at least every 100 ms; false when it still
+// does not hold after limitMs, or the window has closed, so that a fault fails the test
+// with a message instead of hanging it.
+template <class Done>
+bool StepUntil(sdlb::App& app, Done done, std::int64_t limitMs) {
+    const std::int64_t start = app.platform().nowMs();
+    while (!done()) {
+        if (app.platform().nowMs() - start >= limitMs || !app.step(100)) return false;
+    }
+    return true;
+}
+
 inline SDL_Point Centre(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 // How many pixels of a window rectangle have exactly this colour (0xRRGGBB).

@@ -29,7 +29,8 @@ struct PlayWindow : ::testing::Test {
         Press(g.chkLIKE(4));
         Press(g.chkLIKE(1));
         g.Text1.setText("Daxon");
-        while (g.tmrCREATE.enabled()) app->step(-1);   // the boxes' skills are shown
+        ASSERT_TRUE(StepUntil(*app, [&] { return !g.tmrCREATE.enabled(); }, 10000))
+            << "the boxes' skills were never shown";
         Press(g.cmbCREATE(0));
         ASSERT_EQ(g.lblMODE.caption(), "NO");
     }

@@ -25,7 +25,8 @@ TEST(Loop, ATimerFiresOnceAfterItsIntervalWhileTheLoopSleeps) {
     auto sleepUntilFired = [&](size_t times) {
         for (int wakes = 0; fired.size() < times; ++wakes) {
             ASSERT_LT(wakes, 50) << "the loop woke, but never for the timer";
-            ASSERT_TRUE(app.step(-1));
+            // The wait is capped only so that a timer that never fires fails the test.
+            ASSERT_TRUE(app.step(1000));
         }
     };
     std::int64_t start = app.platform().nowMs();

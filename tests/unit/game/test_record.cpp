@@ -303,6 +303,8 @@ TEST(RecordRead, ShortOrMalformedIsRefusedWhole) {
         {"a number where a text must be", WithLine(2, "5,,,,35,5,10,8"), "RightHandItem (line 2) must be a text"},
         {"Empty where the name must be", WithLine(1, ",\"TI\",\"Female\",30,30,35,35,1,0,50"), "PlayerName"},
         {"a file of blank lines", JoinCrLf(std::vector<std::string>(131)), "PlayerName (line 1) is empty"},
+        {"NUL byte in the name", WithLine(1, std::string("\"Dax\0on\",\"TI\",\"Female\",30,30,35,35,1,0,50", 41)),
+         "NUL byte at offset 4"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,6 +332,7 @@ TEST(RecordValues, OtherFilesOfTheSameFormat) {
     std::vector<RecordValue> untouched{1};
     EXPECT_EQ(mg::ParseValues("\"Goblin\",12\r\n", 5, untouched).status, Status::Damaged);
     EXPECT_EQ(mg::ParseValues("\"Goblin\",1x,3,4,5", 5, untouched).status, Status::Damaged);
+    EXPECT_EQ(mg::ParseValues(std::string("\"Gob\0lin\",1,3,4,5", 17), 5, untouched).status, Status::Damaged);
     EXPECT_EQ(untouched, std::vector<RecordValue>{1});
 }
 

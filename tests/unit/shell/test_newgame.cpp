@@ -346,6 +346,8 @@ TEST_F(SaveLoad, LoadOldRefusesABadSaveOrAGameFileThatCannotBeWritten) {
     ASSERT_TRUE(tk::ReadWholeFile(dir.file("SVgamefile"), good));
     std::string malformed = good;
     malformed.replace(malformed.find(",30,"), 4, ",thirty,");   // a word where HP stands
+    std::string nul = good;
+    nul.insert(nul.find("Daxon") + 4, 1, '\0');   // drawn, the name would stop at it
 
     struct Case {
         const char* what;
@@ -358,6 +360,7 @@ TEST_F(SaveLoad, LoadOldRefusesABadSaveOrAGameFileThatCannotBeWritten) {
         {"short", std::string("\"Daxon\",\"TI\",\"Female\",30,30\r\n"), false,
          "The saved game is damaged and cannot be loaded."},
         {"malformed", malformed, false, "The saved game is damaged and cannot be loaded."},
+        {"NUL byte in the name", nul, false, "The saved game is damaged and cannot be loaded."},
         {"unwritable game file", good, true, "The game file could not be written, so nothing was changed."},
     };
     for (const Case& c : cases) {
