@@ -135,6 +135,12 @@ long long Restore(tk::Dice& dice, RecordValue& now, const RecordValue& max) {
 
 }  // namespace
 
+std::vector<std::string_view> BrokenItemNames() {
+    std::vector<std::string_view> names;
+    for (const FixRow& row : kFixTable) names.emplace_back(row.Broken);
+    return names;
+}
+
 void DrinkPotion(Game& g) {
     GameRecord rec;
     if (!ReadRecordOrRefuse(g, rec)) return;

@@ -3,6 +3,9 @@
 // these captions over before any fight rule runs.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 namespace mg {
 
 class Game;
@@ -10,5 +13,8 @@ class Game;
 void DrinkPotion(Game& g);
 void FixBrokenItem(Game& g);
 void VanishSkill(Game& g);
+
+// The broken items the anvil mends: every broken item that loot or a room hands out.
+std::vector<std::string_view> BrokenItemNames();
 
 }  // namespace mg

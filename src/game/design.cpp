@@ -383,7 +383,9 @@ void BuildDesign(tk::Form& form) {
     AddLine(form, n, &eq, 0, 1155, 2700, 1155, eqc);
     AddLine(form, n, &eq, 0, 1755, 2700, 1755, eqc);
     AddLine(form, n, &eq, 0, 2355, 2700, 2355, eqc);
-    AddLine(form, n, &eq, 2760, 0, 2760, 3180, eqc);
+    // It stops where the slots and the numbers end: below them runs the screen's own
+    // line (lblEQWORDS), across the whole sheet.
+    AddLine(form, n, &eq, 2760, 0, 2760, 2895, eqc);
     AddLine(form, n, &eq, 0, 3180, 4060, 3180, eqc);
     AddLine(form, n, &eq, 2190, 3180, 2190, 4960, eqc);
     AddLine(form, n, &eq, 0, 4960, 4060, 4960, eqc);
@@ -411,10 +413,12 @@ void BuildDesign(tk::Form& form) {
     AddLine(form, n, &ab, 0, 2400, 4060, 2400, white);
 
     // The equipment screen covers the message line; a refusal or a curse made while it
-    // is open is also shown on the sheet, in the one line free across it: between the
-    // body slot and the backpack, where it hides no item and takes no item's click.
-    Row eqWords{Kind::Label, "lblEQWORDS", -1, "picEQScreen", -1, 0, 2895, 4035, 345, "", T825, 0xFFFFFF, 0x000000,
-                HIDDEN | FORE | BACK, nullptr};
+    // is open is also shown on the sheet, in the one band free across it: between the
+    // body slot and the backpack's rule, where it hides no item, takes no item's click
+    // and crosses no rule. It is one line tall and lets the sheet show through, so a
+    // sentence too long for it (a long name's curse) loses its end inside the band.
+    Row eqWords{Kind::Label, "lblEQWORDS", -1, "picEQScreen", -1, 0, 2940, 4035, 180, "", T825, 0xFFFFFF, kNone,
+                HIDDEN | FORE | TRANSP, nullptr};
     Apply(form.add(Kind::Label, "lblEQWORDS", -1, &eq), eqWords, form);
     (void)skills;
 }

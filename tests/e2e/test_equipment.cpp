@@ -2,9 +2,12 @@
 // with the mouse, and the portrait shows what is worn.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "../unit/support/full_disk.h"
+#include "backend/sdl/fonts.h"
+#include "backend/sdl/render.h"
 #include "play_fixture.h"
 
 namespace {
@@ -75,5 +78,76 @@ TEST_F(EquipmentWindow, ARefusedTakeOffIsReadOnTheOpenScreen) {
     EXPECT_NE(Pixels(g.lblEQ(11)), hand);
     EXPECT_EQ(Record().backpack[1], "Red Potion");
 }
+
+// The sheet's line for refusals and curses: the cursed "Goblin King's Rod" is worn from
+// the backpack, for a short name and for one of twenty letters, whose sentence does not
+// fit the line. Every rule of the sheet stays drawn, and the sentence's ink stays in the
+// line's box; the backpack shows the "Shield of Rising Moon" whole beside it.
+struct CurseLine : EquipmentWindow, ::testing::WithParamInterface<const char*> {
+    // Each pixel of every rule, within the sheet that clips it, shows the rule's colour.
+    void ExpectEveryRuleDrawn(const std::string& when) {
+        app->render();
+        const SDL_Rect sheet = sdlb::InnerRect(app->game().picEQScreen);
+        int rules = 0;
+        for (const tk::Control* c : app->game().picEQScreen.children()) {
+            if (c->kind() != tk::Kind::Line) continue;
+            ++rules;
+            const SDL_Rect line = sdlb::LineRect(*c);
+            SDL_Rect r{};
+            ASSERT_TRUE(SDL_IntersectRect(&line, &sheet, &r));
+            r.y += app->menuBarHeight();
+            EXPECT_EQ(e2e::CountColour(*app, r, c->foreColor()), r.w * r.h) << when << ": " << c->name() << "(" << c->index() << ") from " << c->x1
+                                                 << ", " << c->y1 << " to " << c->x2 << ", " << c->y2;
+        }
+        EXPECT_EQ(rules, 8);
+    }
+};
+
+TEST_P(CurseLine, KeepsEveryRuleAndItsInkInItsBox) {
+    mg::Game& g = app->game();
+    const std::string name = GetParam();
+    mg::GameRecord r = Record();
+    r.playerName = name;
+    r.backpack = {"Goblin King's Rod", "Shield of Rising Moon"};
+    WriteRecord(r);
+    g.lblNAME(0).setCaption(name);   // as the game that was loaded shows it
+
+    Press(g.lblWALK(3));   // STUFF
+    ASSERT_TRUE(g.picEQScreen.visible());
+    ExpectEveryRuleDrawn("no sentence");
+    Press(g.lblEQ(25));
+    ASSERT_EQ(g.lblEQ(8).caption(), "Goblin King's Rod");
+    ASSERT_FALSE(g.lblEQ(8).enabled());
+    const std::string sentence = name + " has been cursed and cannot remove the item!";
+    ASSERT_EQ(g.lblEQWORDS.caption(), sentence);
+    ASSERT_TRUE(g.lblEQWORDS.shown());
+    ASSERT_EQ(g.lblEQ(25).caption(), "Shield of Rising Moon");
+    sdlb::FontCache fonts;
+    const size_t lines = sdlb::WrapText(fonts.get(g.lblEQWORDS.font()), sentence, sdlb::InnerRect(g.lblEQWORDS).w).size();
+    EXPECT_EQ(lines, name.size() < 20 ? 1u : 2u) << "the sentence fits the line, or does not";
+    ExpectEveryRuleDrawn(sentence);
+
+    // The same window without the sentence differs from it only inside the line's box.
+    app->render();
+    const SDL_Rect all{0, 0, app->windowRect(g.form.window()).w, app->windowRect(g.form.window()).h + app->menuBarHeight()};
+    const auto with = e2e::PixelsOf(*app, all);
+    g.lblEQWORDS.setVisible(false);
+    app->render();
+    const auto without = e2e::PixelsOf(*app, all);
+    g.lblEQWORDS.setVisible(true);
+    const SDL_Rect box = app->windowRect(g.lblEQWORDS);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < all.h; ++y)
+        for (int x = 0; x < all.w; ++x) {
+            const size_t at = static_cast<size_t>(y) * all.w + x;
+            if (with[at] == without[at]) continue;
+            const SDL_Point p{x, y};
+            (SDL_PointInRect(&p, &box) ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 300) << "the sentence is written";
+    EXPECT_EQ(outside, 0) << "pixels of the sentence outside its box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CurseLine, ::testing::Values("Daxon", "Bartholomew Ironwood"));
 
 }  // namespace

@@ -2,18 +2,26 @@
 // stand in for the design's faces.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "backend/headless/headless.h"
 #include "e2e_util.h"
 #include "backend/sdl/fonts.h"
 #include "backend/sdl/render.h"
 #include "backend/sdl/sdl_platform.h"
 #include "game/game.h"
+#include "combat/potions.h"
 #include "game/record.h"
 #include "items/items.h"
+#include "items/itemtables.h"
 #include "shell/walking.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
 #include "town/catalog.h"
+#include "world/itemspots.h"
 
 namespace {
 
@@ -311,8 +319,49 @@ TEST(Fonts, EveryTextOfTheOfferPanelShowsWhole) {
     for (const Case& c : cases) ExpectShownWhole(fonts, *c.label, c.text);
 }
 
+// A backpack row is one line, 1695 twips wide, and a slot label one line, 2415 wide.
+// Every item a backpack can hold (the catalogue's, the broken ones of loot and rooms,
+// those lying in rooms) shows whole on one line in each backpack row, and in the slot
+// label that holds it when worn: its own slot, and the left hand for the arrows of a
+// bow and for a weapon that takes both hands.
+TEST(Fonts, EveryItemNameShowsWholeInABackpackRowAndInItsSlot) {
+    hl::HeadlessPlatform platform{MG_GAME_DIR};
+    mg::Game g{platform};
+    sdlb::FontCache fonts;
+    std::set<std::string> names;
+    for (const mg::CatalogEntry& e : mg::ItemCatalog) names.emplace(e.name);
+    for (std::string_view broken : mg::BrokenItemNames()) names.emplace(broken);
+    for (const mg::ItemSpot& spot : mg::ItemSpots())
+        if (*spot.Item) names.emplace(spot.Item);
+    for (const mg::ItemSlotRow& row : mg::kItemSlotTable) names.emplace(row.name);
+    names.emplace(mg::kArrows);
+    ASSERT_GT(names.size(), 200u);
+    EXPECT_TRUE(names.count("Shield of Rising Moon"));
+    EXPECT_TRUE(names.count("Broken Rusty Helmet"));
+
+    auto expectOneWholeLine = [&](const tk::Control& label, const std::string& name) {
+        const auto lines = sdlb::WrapText(fonts.get(label.font()), name, sdlb::InnerRect(label).w);
+        EXPECT_EQ(lines.size(), 1u) << "\"" << name << "\" in " << label.name() << "(" << label.index() << "), "
+                                    << sdlb::InnerRect(label).w << " px: \"" << lines.front() << "\" first";
+        ExpectShownWhole(fonts, label, name);
+    };
+    const std::map<std::string, int> slotOf = {{"wep", 8}, {"arm", 9}, {"hel", 10}, {"shi", 11}};
+    int slotted = 0;
+    for (const std::string& name : names) {
+        for (int i = 25; i <= 38; ++i) expectOneWholeLine(g.lblEQ(i), name);
+        std::set<int> slots;
+        if (auto it = slotOf.find(mg::SlotKindOf(name)); it != slotOf.end()) slots.insert(it->second);
+        const mg::ItemEffectRow* effect = mg::FindItemEffect(name);
+        if (name == mg::kArrows || (effect && effect->offHandPicture)) slots.insert(11);
+        for (int slot : slots) expectOneWholeLine(g.lblEQ(slot), name), ++slotted;
+    }
+    EXPECT_GE(slotted, mg::kItemCount + 1);
+}
+
 // The equipment screen's own line shows its texts whole for a name of twelve letters,
-// and lies over no label of the sheet, so no item is hidden or loses its click.
+// and lies over no label of the sheet, so no item is hidden or loses its click, and
+// over no rule of the sheet, so every rule stays drawn. It is one line tall: a longer
+// sentence shows its first line only, inside the line's box.
 TEST(Fonts, TheEquipmentScreensLineShowsItsTextsWholeAndCoversNothing) {
     hl::HeadlessPlatform platform{MG_GAME_DIR};
     mg::Game g{platform};
@@ -327,6 +376,20 @@ TEST(Fonts, TheEquipmentScreensLineShowsItsTextsWholeAndCoversNothing) {
         const SDL_Rect r = sdlb::PixelRect(*c);
         EXPECT_FALSE(SDL_HasIntersection(&words, &r)) << c->name() << "(" << c->index() << ")";
     }
+    int rules = 0;
+    for (const tk::Control* c : g.picEQScreen.children()) {
+        if (c->kind() != tk::Kind::Line) continue;
+        ++rules;
+        const SDL_Rect r = sdlb::LineRect(*c);
+        EXPECT_FALSE(SDL_HasIntersection(&words, &r))
+            << c->name() << "(" << c->index() << ") from " << c->x1 << ", " << c->y1 << " to " << c->x2 << ", " << c->y2;
+    }
+    EXPECT_EQ(rules, 8);
+    const SDL_Rect sheet = sdlb::InnerRect(g.picEQScreen);
+    SDL_Rect inSheet{};
+    EXPECT_TRUE(SDL_IntersectRect(&words, &sheet, &inSheet) && SDL_RectEquals(&inSheet, &words));
+    const int skip = TTF_FontLineSkip(fonts.get(g.lblEQWORDS.font()));
+    EXPECT_LE(sdlb::InnerRect(g.lblEQWORDS).h, skip) << "a second line would show in part";
 }
 
 // The message line holds the game's longest texts whole for a name of twelve

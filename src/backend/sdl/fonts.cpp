@@ -18,8 +18,10 @@ int gCaches = 0;   // fontconfig is released when the last cache goes
 // design's size each is drawn at. At their full size the free faces are taller and
 // wider than the faces the design was laid out with: the offer panel stacks its lines
 // 185 twips (12 pixels) apart, and the message line holds the longest greetings in six
-// lines. These shares keep a line's descenders above the next line, and the design's
-// texts within their boxes (the tests of the window's text check both).
+// lines; a backpack row holds an item's name on one line 1695 twips (113 pixels) wide,
+// "Shield of Rising Moon" the widest. These shares keep a line's descenders above the
+// next line, and the design's texts within their boxes (the tests of the window's
+// text check both).
 struct StandIn {
     const char* face;     // lower case
     const char* family;
@@ -27,7 +29,7 @@ struct StandIn {
 };
 constexpr StandIn kStandIns[] = {
     {"tempus sans itc", "Comic Neue", 0.92},
-    {"ms serif", "Liberation Serif", 1.0},
+    {"ms serif", "Liberation Serif", 0.9},
     {"ms sans serif", "Liberation Sans", 0.85},
 };
 

@@ -130,6 +130,20 @@ void InWell(Canvas& cv, const tk::Control& c, Body body) {
     body(inner);
 }
 
+// A decorative line's end points in client-area pixels: its container's inside is its origin.
+struct LineEnds {
+    int x1, y1, x2, y2;
+};
+LineEnds EndsOf(const tk::Control& c) {
+    int ox = 0, oy = 0;
+    const tk::Control* p = c.parent();
+    if (p && p->kind() != tk::Kind::Form) {
+        ox = p->absLeft(), oy = p->absTop();
+        if (p->kind() == tk::Kind::PictureBox && p->border()) ox += 2 * tk::kTwipsPerPixel, oy += 2 * tk::kTwipsPerPixel;
+    }
+    return {tk::PixelsOf(ox + c.x1), tk::PixelsOf(oy + c.y1), tk::PixelsOf(ox + c.x2), tk::PixelsOf(oy + c.y2)};
+}
+
 }  // namespace
 
 int Px(int twips) { return tk::PixelsOf(twips); }
@@ -139,6 +153,12 @@ SDL_Rect PixelRect(const tk::Control& c) {
     int l = c.absLeft(), t = c.absTop();
     int x = Px(l), y = Px(t);
     return {x, y, std::max(0, Px(l + c.width()) - x), std::max(0, Px(t + c.height()) - y)};
+}
+
+SDL_Rect LineRect(const tk::Control& line) {
+    const LineEnds e = EndsOf(line);
+    const int x = std::min(e.x1, e.x2), y = std::min(e.y1, e.y2);
+    return {x, y, std::max(e.x1, e.x2) - x + 1, std::max(e.y1, e.y2) - y + 1};
 }
 
 SDL_Rect InnerRect(const tk::Control& c) {
@@ -422,13 +442,8 @@ void Renderer::drawImage(Canvas& cv, const tk::Control& c) {
 }
 
 void Renderer::drawLine(Canvas& cv, const tk::Control& c) {
-    int ox = 0, oy = 0;
-    const tk::Control* p = c.parent();
-    if (p && p->kind() != tk::Kind::Form) {
-        ox = p->absLeft(), oy = p->absTop();
-        if (p->kind() == tk::Kind::PictureBox && p->border()) ox += 30, oy += 30;
-    }
-    cv.line(Px(ox + c.x1), Px(oy + c.y1), Px(ox + c.x2), Px(oy + c.y2), Rgb::Of(c.foreColor()));
+    const LineEnds e = EndsOf(c);
+    cv.line(e.x1, e.y1, e.x2, e.y2, Rgb::Of(c.foreColor()));
 }
 
 void Renderer::drawList(Canvas& cv, const tk::Control& c) {

@@ -24,6 +24,10 @@ SDL_Rect PixelRect(const tk::Control& c);
 // The part inside its border (picture boxes, lists, text boxes and labels with one).
 SDL_Rect InnerRect(const tk::Control& c);
 
+// The smallest rectangle of client-area pixels that holds a decorative line as it is
+// drawn, both end pixels included.
+SDL_Rect LineRect(const tk::Control& line);
+
 // The vertical scroll bar of a list box, in client-area pixels.
 struct ScrollBar {
     bool shown = false;
