@@ -122,6 +122,8 @@ void DrawText(Canvas& c, float x, float y, const std::string& text, Rgb ink, int
     }
 }
 
+void DrawWriting(Canvas& c, const Writing& w) { DrawText(c, w.x, w.y, w.text, w.ink, w.scale); }
+
 std::vector<std::string> WrapText(const std::string& text, int maxWidth, int scale) {
     std::vector<std::string> lines;
     std::string line, word;
