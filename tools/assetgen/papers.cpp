@@ -40,7 +40,7 @@ void Centered(std::vector<Writing>& out, int y, const std::string& text, Rgb ink
 int Paragraph(std::vector<Writing>& out, int x, int y, int width, const std::string& text, Rgb ink) {
     for (const std::string& line : WrapText(text, width)) {
         out.push_back({static_cast<float>(x), static_cast<float>(y), line, ink, 1});
-        y += 10;
+        y += kLineAdvance;
     }
     return y;
 }
@@ -58,25 +58,30 @@ void Seal(Canvas& c, float x, float y) {
     for (int i = 0; i < 2; ++i) FillPoly(c, {{x - 4 + i * 6, y + 8}, {x + 1 + i * 6, y + 8}, {x - 2 + i * 8, y + 20}}, Hex(0x8a1a14));
 }
 
+// The bulletin's rule and column of text; the row of the signature at the foot of
+// the bulletin and of the decrees, clear of the text above it and of the burnt edge.
+constexpr int kBulletinRule = 31, kBulletinLeft = 24, kBulletinWidth = 222, kSignatureY = H - 28;
+
 std::vector<Writing> BulletinWriting() {
     std::vector<Writing> w;
-    Centered(w, 14, "TOWN BULLETIN", kInkBrown, 2);
-    int y = 42;
-    y = Paragraph(w, 24, y, 222, "Welcome to Mossgrave, a vast town beneath the mountain.", kInkBrown) + 5;
+    Centered(w, 12, "TOWN BULLETIN", kInkBrown, 2);
+    int y = kBulletinRule + 7;
+    y = Paragraph(w, kBulletinLeft, y, kBulletinWidth, "Welcome to Mossgrave, a vast town beneath the mountain.", kInkBrown) + 4;
     const char* items[] = {
         "* GENERAL STORE - arms, armor and tools. The smith seeks copper and indigo.",
         "* MOSSGRAVE INN - rest, and curses lifted for a fee.",
         "* TRAINING HALL - training and quests for brave souls.",
         "* THE WIZARD'S SHOP - potions and magic.",
         "* BEWARE the Cave of Evil below the town!"};
-    for (const char* t : items) y = Paragraph(w, 24, y, 222, t, kInkBrown) + 4;
-    w.push_back({150, H - 26, "- The Castle Guard", kInkBrown, 1});
+    for (const char* t : items) y = Paragraph(w, kBulletinLeft, y, kBulletinWidth, t, kInkBrown) + 3;
+    const std::string signature = "- The Castle Guard";   // right-aligned with the text
+    w.push_back({static_cast<float>(kBulletinLeft + kBulletinWidth - TextWidth(signature)), kSignatureY, signature, kInkBrown, 1});
     return w;
 }
 
 Canvas Bulletin() {
     Canvas c = Parchment(31);
-    Rule(c, 34);
+    Rule(c, kBulletinRule);
     return c;
 }
 
@@ -98,7 +103,7 @@ std::vector<Writing> QuestWriting(int n) {
         "Goblin King's Rod: 500 gold"};
     Paragraph(w, 26, 54, 218, bodies[n - 1], kInkBrown);
     w.push_back({kSeal.x - 2, kSeal.y - 3, "M", Hex(0x5a0e0a), 1});
-    w.push_back({26, H - 26, "By order of the Training Hall", kInkBrown, 1});
+    w.push_back({26, kSignatureY, "By order of the Training Hall", kInkBrown, 1});
     return w;
 }
 
