@@ -33,14 +33,14 @@ Canvas Parchment(int seed) {
     return c;
 }
 
-void Centered(Canvas& c, int y, const std::string& text, Rgb ink, int scale) {
-    DrawText(c, (W - TextWidth(text, scale)) / 2.0f, static_cast<float>(y), text, ink, scale);
+void Centered(std::vector<Writing>& out, int y, const std::string& text, Rgb ink, int scale) {
+    out.push_back({(W - TextWidth(text, scale)) / 2.0f, static_cast<float>(y), text, ink, scale});
 }
 
-int Paragraph(Canvas& c, int x, int y, int width, const std::string& text, Rgb ink) {
+int Paragraph(std::vector<Writing>& out, int x, int y, int width, const std::string& text, Rgb ink) {
     for (const std::string& line : WrapText(text, width)) {
-        DrawText(c, static_cast<float>(x), static_cast<float>(y), line, ink);
-        y += 10;
+        out.push_back({static_cast<float>(x), static_cast<float>(y), line, ink, 1});
+        y += kLineAdvance;
     }
     return y;
 }
@@ -49,36 +49,47 @@ void Rule(Canvas& c, int y) {
     for (int x = 40; x < W - 40; ++x) c.blend(x, y, kInkBrown, 0.6f * (0.6f + 0.4f * Noise(x * 0.3f, 1, 5)));
 }
 
+// The wax seal of the decrees, and the letter pressed into it.
+constexpr Pt kSeal{225, 180};
+
 void Seal(Canvas& c, float x, float y) {
     FillCircle(c, x, y, 11, Hex(0x8a1a14));
     FillCircle(c, x, y, 8, Hex(0xa82a20));
-    DrawText(c, x - 2, y - 3, "M", Hex(0x5a0e0a));
     for (int i = 0; i < 2; ++i) FillPoly(c, {{x - 4 + i * 6, y + 8}, {x + 1 + i * 6, y + 8}, {x - 2 + i * 8, y + 20}}, Hex(0x8a1a14));
 }
 
-Canvas Bulletin() {
-    Canvas c = Parchment(31);
-    Centered(c, 14, "TOWN BULLETIN", kInkBrown, 2);
-    Rule(c, 34);
-    int y = 42;
-    y = Paragraph(c, 24, y, 222, "Welcome to Mossgrave, a vast town beneath the mountain.", kInkBrown) + 5;
+// The bulletin's rule and column of text; the row of the signature at the foot of
+// the bulletin and of the decrees, clear of the text above it and of the burnt edge.
+constexpr int kBulletinRule = 31, kBulletinLeft = 24, kBulletinWidth = 222, kSignatureY = H - 28;
+
+std::vector<Writing> BulletinWriting() {
+    std::vector<Writing> w;
+    Centered(w, 12, "TOWN BULLETIN", kInkBrown, 2);
+    int y = kBulletinRule + 7;
+    y = Paragraph(w, kBulletinLeft, y, kBulletinWidth, "Welcome to Mossgrave, a vast town beneath the mountain.", kInkBrown) + 4;
     const char* items[] = {
         "* GENERAL STORE - arms, armor and tools. The smith seeks copper and indigo.",
         "* MOSSGRAVE INN - rest, and curses lifted for a fee.",
         "* TRAINING HALL - training and quests for brave souls.",
         "* THE WIZARD'S SHOP - potions and magic.",
         "* BEWARE the Cave of Evil below the town!"};
-    for (const char* t : items) y = Paragraph(c, 24, y, 222, t, kInkBrown) + 4;
-    DrawText(c, 150, H - 26, "- The Castle Guard", kInkBrown);
+    for (const char* t : items) y = Paragraph(w, kBulletinLeft, y, kBulletinWidth, t, kInkBrown) + 3;
+    const std::string signature = "- The Castle Guard";   // right-aligned with the text
+    w.push_back({static_cast<float>(kBulletinLeft + kBulletinWidth - TextWidth(signature)), kSignatureY, signature, kInkBrown, 1});
+    return w;
+}
+
+Canvas Bulletin() {
+    Canvas c = Parchment(31);
+    Rule(c, kBulletinRule);
     return c;
 }
 
-Canvas Quest(int n) {
-    Canvas c = Parchment(40 + n);
-    Centered(c, 12, "QUEST DECREE #" + std::to_string(n), kInkBrown, 2);
+std::vector<Writing> QuestWriting(int n) {
+    std::vector<Writing> w;
+    Centered(w, 12, "QUEST DECREE #" + std::to_string(n), kInkBrown, 2);
     const char* titles[] = {"No Bones About It", "Re-Arm for Battle", "The King is Dead??"};
-    Centered(c, 32, titles[n - 1], Hex(0x7a1a10), 1);
-    Rule(c, 44);
+    Centered(w, 32, titles[n - 1], Hex(0x7a1a10), 1);
     const char* bodies[] = {
         "Many of our soldiers fell in the Cave of Evil and never came home. Their remains lie scattered in the dark. "
         "Bring their bones back to the Training Hall so that they may rest in peace.\n\n"
@@ -90,9 +101,16 @@ Canvas Quest(int n) {
         "The Goblin King rules the goblins of the cave. Some say he is dead; we say prove it. End his reign and bring "
         "his rod to the Training Hall.\n\n"
         "Goblin King's Rod: 500 gold"};
-    Paragraph(c, 26, 54, 218, bodies[n - 1], kInkBrown);
-    Seal(c, 225, 180);
-    DrawText(c, 26, H - 26, "By order of the Training Hall", kInkBrown);
+    Paragraph(w, 26, 54, 218, bodies[n - 1], kInkBrown);
+    w.push_back({kSeal.x - 2, kSeal.y - 3, "M", Hex(0x5a0e0a), 1});
+    w.push_back({26, kSignatureY, "By order of the Training Hall", kInkBrown, 1});
+    return w;
+}
+
+Canvas Quest(int n) {
+    Canvas c = Parchment(40 + n);
+    Rule(c, 44);
+    Seal(c, kSeal.x, kSeal.y);
     return c;
 }
 
@@ -170,7 +188,7 @@ struct MapStyle {
     std::set<int> stairs;   // rooms with the way to another level
 };
 
-Canvas DrawMap(const mg::MoveTable& map, int lo, int hi, int start, const std::string& title, const MapStyle& st, int seed) {
+Canvas DrawMap(const mg::MoveTable& map, int lo, int hi, int start, const MapStyle& st, int seed) {
     Canvas c = Parchment(seed);
     Layout l = LayOut(map, lo, hi, start);
     int minX = 1 << 20, maxX = -(1 << 20), minY = minX, maxY = maxX;
@@ -183,7 +201,6 @@ Canvas DrawMap(const mg::MoveTable& map, int lo, int hi, int start, const std::s
         auto p = l.pos.at(room);
         return Pt{ox + (p.first - minX + 0.5f) * cell, oy + (p.second - minY + 0.5f) * cell};
     };
-    Centered(c, 8, title, kInkBrown, 2);
     float half = cell * 0.36f;
     // Passages first, then the rooms over them.
     for (const Link& k : l.links) {
@@ -234,7 +251,7 @@ Canvas TownMap() {
         return Hex(0xd8c8a0);
     };
     st.stairs = {46};
-    return DrawMap(mg::UpperMap(), 1, 46, 1, "MOSSGRAVE", st, 61);
+    return DrawMap(mg::UpperMap(), 1, 46, 1, st, 61);
 }
 
 Canvas CaveMap(bool second) {
@@ -242,22 +259,40 @@ Canvas CaveMap(bool second) {
     st.fill = [](int r) { return InDark(r) ? Hex(0x7a7a7a) : Hex(0xd8c8a0); };
     if (second) {
         st.stairs = {185};
-        return DrawMap(mg::LowerMap(), 185, 273, 185, "LEVEL 2", st, 67);
+        return DrawMap(mg::LowerMap(), 185, 273, 185, st, 67);
     }
     st.stairs = {47, 181};
-    return DrawMap(mg::UpperMap(), 47, 184, 47, "LEVEL 1", st, 63);
+    return DrawMap(mg::UpperMap(), 47, 184, 47, st, 63);
+}
+
+std::vector<Writing> MapTitle(const std::string& title) {
+    std::vector<Writing> w;
+    Centered(w, 8, title, kInkBrown, 2);
+    return w;
 }
 
 }  // namespace
 
+std::vector<Writing> PaperWriting(const std::string& name) {
+    if (name == "Map2") return MapTitle("MOSSGRAVE");
+    if (name == "Map1") return MapTitle("LEVEL 1");
+    if (name == "Map7") return MapTitle("LEVEL 2");
+    if (name == "Map3") return BulletinWriting();
+    if (name == "Map4") return QuestWriting(1);
+    if (name == "Map5") return QuestWriting(2);
+    return QuestWriting(3);
+}
+
 Canvas DrawPaper(const std::string& name) {
-    if (name == "Map2") return TownMap();
-    if (name == "Map1") return CaveMap(false);
-    if (name == "Map7") return CaveMap(true);
-    if (name == "Map3") return Bulletin();
-    if (name == "Map4") return Quest(1);
-    if (name == "Map5") return Quest(2);
-    return Quest(3);
+    Canvas c = name == "Map2"   ? TownMap()
+               : name == "Map1" ? CaveMap(false)
+               : name == "Map7" ? CaveMap(true)
+               : name == "Map3" ? Bulletin()
+               : name == "Map4" ? Quest(1)
+               : name == "Map5" ? Quest(2)
+                                : Quest(3);
+    for (const Writing& w : PaperWriting(name)) DrawWriting(c, w);
+    return c;
 }
 
 }  // namespace assetgen
