@@ -69,8 +69,8 @@ const Row* FindByName(const Row (&rows)[N], const std::string& name) {
 
 }  // namespace
 
-bool RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m, const tk::Form::Snapshot& before,
-                const std::vector<tk::FileWrite>& alongside) {
+RecordResult RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m, const tk::Form::Snapshot& before,
+                        const std::vector<tk::FileWrite>& alongside) {
     const std::string name = m.name.str();
     const long long room = tk::ValInt(g.lblROOM.caption());
 
@@ -106,7 +106,7 @@ bool RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m, const tk::Form
         mode = boss->mode;
         picture = boss->picture;
     }
-    if (!WriteRecordOrTakeBack(g, before, rec, alongside)) return false;
+    if (RecordResult r = WriteRecordOrTakeBack(g, before, rec, alongside); !r) return r;
 
     g.lblWORDS.setCaption(name + " is killed!");
     g.mnuKills.setCaption("Kills:         " + tk::Str(rec.counters[KillCount]));
@@ -126,7 +126,7 @@ bool RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m, const tk::Form
     ShowTimedEffects(g, rec);
 
     if (boss && g.mnuMusic.checked()) g.MM2.setFileName(g.path(room >= 47 ? "cavemusic.mid" : "Mapmusic.mid"));
-    return true;
+    return RecordResult::Ok();
 }
 
 }  // namespace mg

@@ -10,8 +10,9 @@ namespace mg {
 // files given alongside); the loot roll leaves lblMODE "GOLD" (the bag) or "GOLD1" to
 // "GOLD3" (an item of that tier) with its picture in picGETITEM. When the record cannot
 // be written the window goes back to `before` with the refusal's sentence, nothing of
-// the kill is kept, and the result is false.
-bool RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m, const tk::Form::Snapshot& before,
-                const std::vector<tk::FileWrite>& alongside = {});
+// the kill is kept (unless the result stopsPlay(): see WriteRecordOrTakeBack), and the
+// result is false.
+RecordResult RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m, const tk::Form::Snapshot& before,
+                        const std::vector<tk::FileWrite>& alongside = {});
 
 }  // namespace mg

@@ -312,13 +312,16 @@ void tmrENEMY_Timer(Game& g) {
 
     std::vector<tk::FileWrite> alongside;
     if (drained) alongside.push_back(MonsterFileWrite(g, m));
+    // A turn that could not be written is played again on the timer, unless its files
+    // were left disagreeing, which stops play.
     if (!alive) {
         // The kill writes the turn's record with its own rewards.
-        if (!RewardKill(g, rec, m, before, alongside)) g.tmrENEMY.setEnabled(true);
+        if (const RecordResult r = RewardKill(g, rec, m, before, alongside); !r && !r.stopsPlay())
+            g.tmrENEMY.setEnabled(true);
         return;
     }
-    if (!WriteRecordOrTakeBack(g, before, rec, alongside)) {
-        g.tmrENEMY.setEnabled(true);
+    if (const RecordResult r = WriteRecordOrTakeBack(g, before, rec, alongside); !r) {
+        if (!r.stopsPlay()) g.tmrENEMY.setEnabled(true);
         return;
     }
     g.playSound(blow.sound);

@@ -16,11 +16,15 @@ void PlayerDies(Game& g) {
     g.picINVIS.setVisible(true);
     g.showPicture(g.picINVIS, "rip.bmp");
     g.MM2.setFileName("");
+    LeaveOnlyTheMenus(g);
+}
+
+void LeaveOnlyTheMenus(Game& g) {
     g.lstSTEAL.setVisible(false);
     for (int i = 0; i <= 10; ++i) g.lblWALK(i).setEnabled(false);
     DisableSkillButtons(g);
     // Nothing but the menu is left: the equipment screen, the floor picture, a paper
-    // and the offer list would otherwise still rewrite the dead hero's record.
+    // and the offer list would otherwise still rewrite the record.
     for (tk::Control* c : {&g.picEQScreen, &g.picGETITEM, &g.picSCREEN2, &g.lstBUY}) c->setEnabled(false);
     g.mnurestart.setEnabled(true);
 }

@@ -10,4 +10,9 @@ class Game;
 // the record keeps what the caller last wrote.
 void PlayerDies(Game& g);
 
+// Every way to go on disabled, as a death leaves the window: the command and skill
+// buttons, the equipment screen, the floor picture, a paper and the lists; only the
+// menus remain (with "&Quit Game" enabled).
+void LeaveOnlyTheMenus(Game& g);
+
 }  // namespace mg

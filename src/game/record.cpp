@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/death.h"
 #include "game/game.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
@@ -379,9 +380,14 @@ RecordResult WriteGameRecord(const std::string& path, const GameRecord& rec,
     if (auto res = FormatGameRecord(rec, bytes); !res) return res;
     std::vector<tk::FileWrite> files{{path, std::move(bytes)}};
     files.insert(files.end(), alongside.begin(), alongside.end());
-    if (!tk::WriteFilesAtomic(files))
+    switch (tk::WriteFilesAtomic(files)) {
+    case tk::WriteOutcome::Written: return {};
+    case tk::WriteOutcome::NothingChanged:
         return RecordResult::Fail(RecordResult::Status::NotWritten, path + " cannot be written");
-    return {};
+    case tk::WriteOutcome::WrittenInPart: break;
+    }
+    return RecordResult::Fail(RecordResult::Status::WrittenInPart,
+                              path + " and the files written with it were written only in part");
 }
 
 std::int16_t AddCapped(std::int16_t& field, long long delta, long long cap) {
@@ -417,6 +423,11 @@ void RefuseRecordFailure(Game& g, const std::string& fileName, const RecordResul
         sentence = save ? "The game could not be saved, so the old saved game was kept."
                         : "The game file could not be written, so nothing was changed.";
         break;
+    case RecordResult::Status::WrittenInPart:
+        sentence = "The game's files were written only in part, so the game cannot go on.";
+        for (tk::Control* t : {&g.tmrDAMAGE, &g.tmrENEMY, &g.tmrPLAYERHIT, &g.tmrSTALL}) t->setEnabled(false);
+        LeaveOnlyTheMenus(g);
+        break;
     case RecordResult::Status::Ok: return;
     }
     g.lblWORDS.setCaption(sentence);
@@ -435,13 +446,13 @@ bool WriteRecordOrRefuse(Game& g, const GameRecord& rec, const std::string& file
     return static_cast<bool>(r);
 }
 
-bool WriteRecordOrTakeBack(Game& g, const tk::Form::Snapshot& before, const GameRecord& rec,
-                           const std::vector<tk::FileWrite>& alongside) {
-    const RecordResult r = WriteGameRecord(g.path(kGameFile), rec, alongside);
-    if (r) return true;
+RecordResult WriteRecordOrTakeBack(Game& g, const tk::Form::Snapshot& before, const GameRecord& rec,
+                                   const std::vector<tk::FileWrite>& alongside) {
+    RecordResult r = WriteGameRecord(g.path(kGameFile), rec, alongside);
+    if (r) return r;
     g.form.restore(before);
     RefuseRecordFailure(g, kGameFile, r);
-    return false;
+    return r;
 }
 
 }  // namespace mg

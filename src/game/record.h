@@ -179,11 +179,16 @@ struct GameRecord {
 
 // The outcome of reading, formatting or writing a record. True on success.
 struct RecordResult {
-    enum class Status { Ok, Missing, Damaged, NotWritten };
+    // NotWritten: no file was changed. WrittenInPart: of files written together, some
+    // hold their new bytes and their old ones could not be put back.
+    enum class Status { Ok, Missing, Damaged, NotWritten, WrittenInPart };
     Status status = Status::Ok;
     std::string reason;   // what went wrong, for logs and tests; empty on success
 
     explicit operator bool() const { return status == Status::Ok; }
+    // The game's files no longer agree with each other: play stops there (see
+    // RefuseRecordFailure), and nothing of it is tried again.
+    bool stopsPlay() const { return status == Status::WrittenInPart; }
     static RecordResult Ok() { return {}; }
     static RecordResult Fail(Status s, std::string why) { return {s, std::move(why)}; }
 };
@@ -208,8 +213,10 @@ RecordResult FormatGameRecord(const GameRecord& rec, std::string& out);
 RecordResult ReadGameRecord(const std::string& path, GameRecord& out);
 
 // Replaces the file at path whole (temporary file, flushed, renamed over it), together
-// with the other files given, all of them or none. On failure (NotWritten) every old
-// file is left as it was.
+// with the other files given, all of them or none. On failure every old file is left
+// as it was (NotWritten), except in the rare case where a file of several was replaced
+// and could not be put back after a later one failed (WrittenInPart; never with no
+// files alongside).
 RecordResult WriteGameRecord(const std::string& path, const GameRecord& rec,
                              const std::vector<tk::FileWrite>& alongside = {});
 
@@ -235,7 +242,9 @@ std::int16_t Hold16(const RecordValue& v);
 // --- In the window -------------------------------------------------------------
 
 // Puts the refusal for a failed read or write of the named record file into lblWORDS
-// and plays "badmove3.wav".
+// and plays "badmove3.wav". After a write done only in part (WrittenInPart) the files
+// disagree and play cannot go on from them: every timer of the fight stops and, as
+// after a death, only the menus are left; the saved game is untouched.
 void RefuseRecordFailure(Game& g, const std::string& fileName, const RecordResult& r);
 
 // Reads the named record file of the program directory. On failure: refused as above,
@@ -249,10 +258,10 @@ bool WriteRecordOrRefuse(Game& g, const GameRecord& rec, const std::string& file
 // For a handler that shows its changes as it works them out and writes at the end:
 // writes "gamefile" whole together with the other files given (such as the monster
 // file), all of them or none. On failure the window is put back as it was in `before`
-// (the sounds already played aside), then refused as above; every file is as it was,
-// and the result is false.
-bool WriteRecordOrTakeBack(Game& g, const tk::Form::Snapshot& before, const GameRecord& rec,
-                           const std::vector<tk::FileWrite>& alongside = {});
+// (the sounds already played aside), then refused as above, and the result is false:
+// every file is as it was, unless the result stopsPlay().
+RecordResult WriteRecordOrTakeBack(Game& g, const tk::Form::Snapshot& before, const GameRecord& rec,
+                                   const std::vector<tk::FileWrite>& alongside = {});
 
 // Reads "gamefile", lets change edit the record and writes it back whole. change is
 // called with GameRecord&; when it returns bool, false means "nothing to write" (the

@@ -68,9 +68,48 @@ std::string TempOf(const std::string& path, std::size_t n) {
     return path + ".tmp" + std::to_string(getpid()) + (n ? "." + std::to_string(n) : "");
 }
 
-// Writes bytes whole to a new file at tmp and flushes it to disk.
-bool WriteFlushed(const std::string& tmp, const std::string& bytes) {
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+void SyncDir(const std::string& dir) {
+    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
+}
+
+FileSystem gRealFileSystem;
+FileSystem* gFileSystem = &gRealFileSystem;
+
+// A file as it was before the write: its bytes, or no file at all.
+struct OldFile {
+    bool existed = false;
+    std::string bytes;
+};
+
+// The old file at path. False when there is something there that could not be put back
+// whole after a write: a file that cannot be read, a directory, or a name that cannot
+// be looked up.
+bool ReadOld(FileSystem& fs, const std::string& path, OldFile& old) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    old.existed = true;
+    return S_ISREG(st.st_mode) && fs.read(path, old.bytes);
+}
+
+// Puts a replaced file back as it was: its old bytes written whole to tmp and renamed
+// over it, or, where there was no file before, the new one removed.
+bool PutBack(FileSystem& fs, const std::string& path, const OldFile& old, const std::string& tmp) {
+    if (!old.existed) return fs.remove(path);
+    if (fs.writeFlushed(tmp, old.bytes) && fs.rename(tmp, path)) return true;
+    fs.remove(tmp);
+    return false;
+}
+
+}  // namespace
+
+bool FileSystem::read(const std::string& path, std::string& out) { return ReadWholeFile(path, out); }
+
+bool FileSystem::writeFlushed(const std::string& path, const std::string& bytes) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* p = bytes.data();
     size_t left = bytes.size();
@@ -90,79 +129,61 @@ bool WriteFlushed(const std::string& tmp, const std::string& bytes) {
     return ok;
 }
 
-void SyncDir(const std::string& dir) {
-    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        fsync(dfd);
-        close(dfd);
-    }
+bool FileSystem::rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-}  // namespace
+bool FileSystem::remove(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+FileSystem& CurrentFileSystem() { return *gFileSystem; }
+
+FileSystem* SetFileSystem(FileSystem* fs) {
+    FileSystem* was = gFileSystem == &gRealFileSystem ? nullptr : gFileSystem;
+    gFileSystem = fs ? fs : &gRealFileSystem;
+    return was;
+}
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-    return WriteFilesAtomic({{path, bytes}});
+    return WriteFilesAtomic({{path, bytes}}) == WriteOutcome::Written;
 }
 
-bool WriteFilesAtomic(const std::vector<FileWrite>& files) {
+WriteOutcome WriteFilesAtomic(const std::vector<FileWrite>& files) {
+    FileSystem& fs = CurrentFileSystem();
+    const std::size_t n = files.size();
+    // The old bytes are only needed to put a file back after a later rename failed,
+    // which one file alone never needs. The files are small: they are held in memory.
+    std::vector<OldFile> old(n);
+    if (n > 1)
+        for (std::size_t i = 0; i < n; ++i)
+            if (!ReadOld(fs, files[i].path, old[i])) return WriteOutcome::NothingChanged;
+
     std::vector<std::string> temps;
-    auto dropTemps = [&temps] {
-        for (const std::string& t : temps) unlink(t.c_str());
+    for (std::size_t i = 0; i < n; ++i) temps.push_back(TempOf(files[i].path, i));
+    auto dropTemps = [&](std::size_t from) {
+        for (std::size_t j = from; j < n; ++j) fs.remove(temps[j]);
     };
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        temps.push_back(TempOf(files[i].path, i));
-        if (!WriteFlushed(temps.back(), files[i].bytes)) {
-            dropTemps();
-            return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!fs.writeFlushed(temps[i], files[i].bytes)) {
+            dropTemps(0);
+            return WriteOutcome::NothingChanged;
         }
     }
-    // A rename can still fail after an earlier one held (an I/O error, a disk remounted
-    // read-only). With more than one file, each old file is kept under a second name
-    // first, so that the ones already replaced can be put back.
-    std::vector<std::string> kept(files.size());   // "" where there was no old file
-    auto dropKept = [&kept] {
-        for (const std::string& k : kept)
-            if (!k.empty()) unlink(k.c_str());
-    };
-    if (files.size() > 1) {
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            const std::string keep = TempOf(files[i].path, i) + ".old";
-            if (link(files[i].path.c_str(), keep.c_str()) == 0) {
-                kept[i] = keep;
-                continue;
-            }
-            if (errno == ENOENT) continue;
-            // A disk without hard links gets a copy; anything but a plain file stops here.
-            std::string old;
-            if (FileExists(files[i].path) && ReadWholeFile(files[i].path, old) && WriteFlushed(keep, old)) {
-                kept[i] = keep;
-                continue;
-            }
-            unlink(keep.c_str());
-            dropKept();
-            dropTemps();
-            return false;
-        }
+
+    WriteOutcome outcome = WriteOutcome::Written;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (fs.rename(temps[i], files[i].path)) continue;
+        // A rename can fail after an earlier one held (an I/O error, a disk remounted
+        // read-only): the files already replaced get their old bytes back, through the
+        // temporary names they no longer use.
+        dropTemps(i);
+        outcome = WriteOutcome::NothingChanged;
+        for (std::size_t j = 0; j < i; ++j)
+            if (!PutBack(fs, files[j].path, old[j], temps[j])) outcome = WriteOutcome::WrittenInPart;
+        break;
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (rename(temps[i].c_str(), files[i].path.c_str()) == 0) continue;
-        // Put back the files already replaced; an old file that cannot be put back is
-        // left under its second name rather than lost.
-        for (std::size_t j = 0; j < i; ++j) {
-            if (kept[j].empty()) unlink(files[j].path.c_str());
-            else rename(kept[j].c_str(), files[j].path.c_str());
-        }
-        for (std::size_t j = i; j < files.size(); ++j) {
-            unlink(temps[j].c_str());
-            if (!kept[j].empty()) unlink(kept[j].c_str());
-        }
-        for (const FileWrite& f : files) SyncDir(DirOf(f.path));
-        return false;
-    }
-    dropKept();
     // Make the renames themselves durable.
     for (const FileWrite& f : files) SyncDir(DirOf(f.path));
-    return true;
+    return outcome;
 }
 
 }  // namespace tk

@@ -2,7 +2,9 @@
 // its record is taken back whole, says so, and leaves the fight able to go on; once
 // the disk has room again the fight plays on and nothing is counted twice.
 #include <functional>
+#include <set>
 
+#include "../support/file_faults.h"
 #include "../support/full_disk.h"
 #include "../support/window_facts.h"
 #include "fight_fixture.h"
@@ -19,6 +21,7 @@ struct Ones : tk::Dice {
 };
 
 constexpr const char* kRefusal = "The game file could not be written, so nothing was changed.";
+constexpr const char* kWrittenInPart = "The game's files were written only in part, so the game cannot go on.";
 constexpr int kGoblin = 2;
 constexpr int kGruesomeCorpse = 24;
 
@@ -176,19 +179,133 @@ TEST_F(RefusedWrites, EachStepOfAFightTakesItselfBackAndTheFightGoesOnOnceThereI
     }
 }
 
+// The record and the monster file of a blow change together. The write is made to fail
+// at each of its steps in turn, the rename of the second file after the first one held
+// included: both files keep their old bytes, the refusal says that nothing changed, the
+// fight can go on, and no other name is left in the directory.
 TEST_F(RefusedWrites, BothFilesOfABlowAreWrittenOrNeither) {
-    // Room for the monster's short line but not for the record: the blow must not leave
-    // the monster hurt while the record says nothing happened.
-    Monster(kGoblin, [](mg::MonsterRecord& m) { m.hp = 50; });
-    PlayersTurn("Punch");
-    const std::string monster = FileBytes("MFILE");
-    ASSERT_LT(monster.size(), 200u);
-    {
-        testsupport::FullDisk full(200);
-        mg::lblSKILL_Click(g, 0);
+    struct Case {
+        const char* what;
+        std::set<int> writes, renames;
+    };
+    const Case cases[] = {
+        {"the first file cannot be written", {1}, {}},
+        {"the second file cannot be written", {2}, {}},
+        {"the first rename fails", {}, {1}},
+        {"the second rename fails after the first held", {}, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Monster(kGoblin, [](mg::MonsterRecord& m) { m.hp = 50; });
+        PlayersTurn("Punch");
+        g.lblWORDS.setCaption("");
+        const std::string record = FileBytes("gamefile");
+        const std::string monster = FileBytes("MFILE");
+        const std::string names = testsupport::NamesIn(dir.path());
+        const auto window = testsupport::WindowFacts(g, {"lblWORDS"});
+        {
+            testsupport::FileFaults fs;
+            fs.failWrites = c.writes;
+            fs.failRenames = c.renames;
+            mg::lblSKILL_Click(g, 0);
+        }
+        EXPECT_EQ(Words(), kRefusal);
+        EXPECT_EQ(Sound(), "badmove3.wav");
+        EXPECT_EQ(FileBytes("gamefile"), record);
+        EXPECT_EQ(FileBytes("MFILE"), monster);
+        EXPECT_EQ(testsupport::NamesIn(dir.path()), names);
+        EXPECT_EQ(testsupport::FactsDiff(window, testsupport::WindowFacts(g, {"lblWORDS"})), "");
+        EXPECT_TRUE(FightCanGoOn());
     }
-    EXPECT_EQ(Words(), kRefusal);
-    EXPECT_EQ(FileBytes("MFILE"), monster);
+
+    // The same blow with nothing failing is the one write of the two files that the
+    // cases above broke up.
+    testsupport::FileFaults fs;
+    mg::lblSKILL_Click(g, 0);
+    EXPECT_EQ(fs.writes, 2);
+    EXPECT_EQ(fs.renames, 2);
+    EXPECT_LT(MonsterNow().hp.num(), 50);
+    EXPECT_EQ(Record().counters[mg::AttackCount], 1);
+}
+
+// The rare write that is neither: the record was replaced, the monster file's rename
+// failed, and the record could not be put back. The files now disagree, so the window
+// does not say that nothing changed: it says what happened, and play stops there, so
+// that no blow, hit or kill is counted a second time on top of the half-written one.
+TEST_F(RefusedWrites, AWriteLeftInPartSaysSoAndStopsPlay) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a blow",
+         [&] {
+             Monster(kGoblin, [](mg::MonsterRecord& m) { m.hp = 50; });
+             PlayersTurn("Punch");
+         },
+         [&] { mg::lblSKILL_Click(g, 0); }},
+        {"the Gruesome Corpse's drain",
+         [&] {
+             Monster(kGruesomeCorpse, [](mg::MonsterRecord& m) { m.hp = 100; });
+             MonstersTurn("WAITING");
+             platform.scripted().push(80);   // its special: the drain
+         },
+         [&] { platform.advance(g.form, 2000); }},
+        {"a kill on the Gruesome Corpse's drain",
+         [&] {
+             Monster(kGruesomeCorpse, [](mg::MonsterRecord& m) { m.hp = 0; });
+             MonstersTurn("GOLD");
+             platform.scripted().push(80);
+         },
+         [&] { platform.advance(g.form, 2000); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        g.lblWORDS.setCaption("");
+        const std::string record = FileBytes("gamefile");
+        const std::string monster = FileBytes("MFILE");
+        const std::string names = testsupport::NamesIn(dir.path());
+        {
+            testsupport::FileFaults fs;
+            fs.failRenames = {2, 3};   // the monster file's rename, then the record's put-back
+            c.act();
+            ASSERT_EQ(fs.renames, 3) << "the record and the monster file were not written together";
+        }
+        EXPECT_EQ(Words(), kWrittenInPart);
+        EXPECT_NE(Words(), kRefusal);
+        EXPECT_EQ(Sound(), "badmove3.wav");
+        EXPECT_NE(FileBytes("gamefile"), record) << "the record holds the new bytes";
+        EXPECT_EQ(FileBytes("MFILE"), monster);
+        EXPECT_EQ(testsupport::NamesIn(dir.path()), names) << "a temporary file was left behind";
+
+        // Only the menus are left: no timer runs, and no click plays on.
+        EXPECT_FALSE(FightCanGoOn());
+        for (int i = 0; i <= 10; ++i) EXPECT_FALSE(g.lblWALK(i).enabled()) << i;
+        for (const tk::Control* ctl : {&g.picEQScreen, &g.picGETITEM, &g.picSCREEN2, &g.lstBUY})
+            EXPECT_FALSE(ctl->enabled()) << ctl->name();
+        EXPECT_TRUE(g.mnurestart.enabled());
+        const std::string after = FileBytes("gamefile");
+        platform.advance(g.form, 10000);
+        EXPECT_FALSE(Click("lblSKILL", 0));
+        EXPECT_FALSE(Click("lblWALK", 10));
+        EXPECT_EQ(FileBytes("gamefile"), after);
+        EXPECT_EQ(FileBytes("MFILE"), monster);
+        EXPECT_EQ(Words(), kWrittenInPart);
+
+        // The next case starts from a fight that can go on.
+        platform.scripted().clear();
+        g.lblWORDS.setCaption("");
+        for (int i = 0; i <= 10; ++i) g.lblWALK(i).setEnabled(true);
+        for (tk::Control* ctl : {&g.picEQScreen, &g.picGETITEM, &g.picSCREEN2, &g.lstBUY}) ctl->setEnabled(true);
+        g.picGETITEM.setVisible(false);
+        WriteRecord([&] {
+            mg::GameRecord r = Record();
+            r.hp = 10000;
+            return r;
+        }());
+    }
 }
 
 // A click on RUN while a blow still shows, or while the monster's side of the turn runs,

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/record.h"
 #include "toolkit/files.h"
+#include "../support/file_faults.h"
 #include "../support/full_disk.h"
 
 namespace fs = std::filesystem;
@@ -395,6 +396,37 @@ TEST(RecordFiles, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(mg::WriteGameRecord(dir.file("nowhere/gamefile"), Daxon()).status, Status::NotWritten);
     EXPECT_FALSE(fs::exists(dir.file("nowhere")));
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"gamefile", "SVgamefile"}));
+}
+
+// Written with the monster file: a write that fails after the record was replaced puts
+// the record back (NotWritten); one whose put-back fails too says that the files were
+// written in part, never that nothing changed.
+TEST(RecordFiles, AWriteWithOtherFilesTellsNothingChangedFromWrittenInPart) {
+    TempDir dir;
+    const std::string old = DaxonFile();
+    Put(dir.file("gamefile"), old);
+    Put(dir.file("MFILE"), "old monster");
+    GameRecord changed = Daxon();
+    changed.counters[mg::Gold] = 500;
+    const std::vector<tk::FileWrite> monster{{dir.file("MFILE"), "new monster"}};
+    {
+        testsupport::FileFaults faults;
+        faults.failRenames = {2};
+        EXPECT_EQ(mg::WriteGameRecord(dir.file("gamefile"), changed, monster).status, Status::NotWritten);
+    }
+    EXPECT_EQ(Slurp(dir.file("gamefile")), old);
+    EXPECT_EQ(Slurp(dir.file("MFILE")), "old monster");
+    {
+        testsupport::FileFaults faults;
+        faults.failRenames = {2, 3};
+        const RecordResult res = mg::WriteGameRecord(dir.file("gamefile"), changed, monster);
+        EXPECT_EQ(res.status, Status::WrittenInPart);
+        EXPECT_FALSE(res);
+        EXPECT_TRUE(res.stopsPlay());
+    }
+    EXPECT_NE(Slurp(dir.file("gamefile")), old);
+    EXPECT_EQ(Slurp(dir.file("MFILE")), "old monster");
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"gamefile", "MFILE"}));
 }
 
 TEST(RecordCounters, AddCappedNeverWraps) {
