@@ -78,12 +78,10 @@ void ShowAverage(Game& g, const GameRecord& rec) {
 }
 
 // Only a blow struck in a fight hands the turn on: a heal while a kill waits to be
-// picked up would otherwise replay the kill and its rewards. Until the monster's turn
-// begins the player cannot run: the blow has been struck.
+// picked up would otherwise replay the kill and its rewards. RUN is left as it is:
+// RunAway takes no click while tmrDAMAGE is pending, and the hand-over hides RUN.
 void HandTurnOn(Game& g) {
-    if (g.lblMODE.caption() != "FIGHT") return;
-    g.lblWALK(10).setEnabled(false);
-    g.tmrDAMAGE.setEnabled(true);
+    if (g.lblMODE.caption() == "FIGHT") g.tmrDAMAGE.setEnabled(true);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ bool ReadFight(Game& g, GameRecord& rec, MonsterRecord& m) {
 }
 
 void RefuseMonsterFile(Game& g) {
-    g.lblWORDS.setCaption("The monster's file cannot be used, so nothing was done.");
+    g.lblWORDS.setCaption(kMonsterFileRefusal);
     g.playSound("badmove3.wav");
 }
 
@@ -245,11 +245,14 @@ void tmrDAMAGE_Timer(Game& g) {
     const long long room = tk::ValInt(g.lblROOM.caption());
     MonsterRecord m;
     if (!ReadMonsterRecord(g, m)) {
-        // The monster's turn reads the file again on its own timer and keeps trying
-        // until it can, fighting on or rewarding the kill.
-        RefuseMonsterFile(g);
-        g.lblMODE.setCaption("WAITING");
-        RefreshSkillButtons(g);
+        // The blow's picture stays and the end of the blow is tried again on this timer
+        // until the file can be read, so that the fight then goes on as if it had never
+        // been missing. The refusal is said once, not at every try; nothing can be
+        // clicked meanwhile, and the end of the blow sets the buttons anew.
+        if (g.lblWORDS.caption() != kMonsterFileRefusal) RefuseMonsterFile(g);
+        DisableSkillButtons(g);
+        g.lblWALK(10).setVisible(false);
+        g.tmrDAMAGE.setEnabled(true);
         return;
     }
     if (m.hp.num() > 0) {

@@ -29,7 +29,8 @@ bool ReadMonsterRecord(Game& g, MonsterRecord& out);
 bool WriteMonsterRecord(Game& g, const MonsterRecord& m);
 // The monster file as it would be written, for a write of it together with the record.
 tk::FileWrite MonsterFileWrite(Game& g, const MonsterRecord& m);
-// The refusal when "MFILE" cannot be read or written: a sentence and "badmove3.wav".
+// The refusal when "MFILE" cannot be read or written: this sentence and "badmove3.wav".
+inline constexpr const char* kMonsterFileRefusal = "The monster's file cannot be used, so nothing was done.";
 void RefuseMonsterFile(Game& g);
 // Reads the game record and the monster of the fight; on failure the refusal is in
 // lblWORDS and false comes back.

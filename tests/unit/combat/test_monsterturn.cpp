@@ -455,8 +455,9 @@ TEST_F(MonsterTurn, AHitShowsThePlayerHurtThenTheTurnComesBack) {
     EXPECT_TRUE(g.lblSKILL(0).enabled());
 }
 
-// A monster file that cannot be read when the blow has shown or the monster's turn
-// comes: the turn is refused, and tried again on its timer until the file is back.
+// A monster file that cannot be read when the blow's picture ends or the monster's
+// turn comes: the step is refused, and tried again on its own timer until the file is
+// back (the end of the blow every 100 ms, the monster's turn every two seconds).
 TEST_F(MonsterTurn, AMissingMonsterFileIsRefusedAndTheTurnWaitsForIt) {
     for (const bool afterABlow : {false, true}) {
         SCOPED_TRACE(afterABlow ? "after a blow" : "the monster's turn");
@@ -464,29 +465,32 @@ TEST_F(MonsterTurn, AMissingMonsterFileIsRefusedAndTheTurnWaitsForIt) {
         const std::string monster = FileBytes("MFILE");
         std::filesystem::remove(dir.file("MFILE"));
         const std::string before = FileBytes("gamefile");
+        tk::Control& retried = afterABlow ? g.tmrDAMAGE : g.tmrENEMY;
         if (afterABlow) {
             g.lblMODE.setCaption("FIGHT");
             g.tmrDAMAGE.setEnabled(true);
             platform.advance(g.form, 100);
-            EXPECT_FALSE(g.tmrDAMAGE.enabled());
         } else {
             Turn({});
         }
         EXPECT_EQ(Words(), "The monster's file cannot be used, so nothing was done.");
         EXPECT_EQ(Sound(), "badmove3.wav");
         EXPECT_EQ(FileBytes("gamefile"), before);
-        EXPECT_TRUE(g.tmrENEMY.enabled());
+        EXPECT_TRUE(retried.enabled());
+        EXPECT_FALSE(afterABlow && g.tmrENEMY.enabled());   // no monster's turn before the blow has ended
         for (int i = 0; i <= 7; ++i) EXPECT_FALSE(g.lblSKILL(i).enabled());
 
         platform.advance(g.form, 2000);   // still missing: refused again
         EXPECT_EQ(Words(), "The monster's file cannot be used, so nothing was done.");
-        EXPECT_TRUE(g.tmrENEMY.enabled());
+        EXPECT_TRUE(retried.enabled());
         ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), monster));
         platform.scripted().push({1, 1, 1});
-        platform.advance(g.form, 2000);
+        platform.advance(g.form, afterABlow ? 100 + 2000 : 2000);
         EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
+        EXPECT_FALSE(g.tmrDAMAGE.enabled());
         EXPECT_FALSE(g.tmrENEMY.enabled());
         EXPECT_NE(Words(), "The monster's file cannot be used, so nothing was done.");
+        EXPECT_EQ(platform.scripted().left(), 0u);
         platform.advance(g.form, 2100);   // the hit shows, the turn comes back
         g.tmrPLAYERHIT.setEnabled(false);
         g.tmrSTALL.setEnabled(false);

@@ -1,7 +1,10 @@
 // A disk that fills in the middle of a fight: every step of the fight that cannot write
 // its record is taken back whole, says so, and leaves the fight able to go on; once
 // the disk has room again the fight plays on and nothing is counted twice.
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "../support/file_faults.h"
@@ -22,6 +25,7 @@ struct Ones : tk::Dice {
 
 constexpr const char* kRefusal = "The game file could not be written, so nothing was changed.";
 constexpr const char* kWrittenInPart = "The game's files were written only in part, so the game cannot go on.";
+constexpr const char* kMonsterRefusal = "The monster's file cannot be used, so nothing was done.";
 constexpr int kGoblin = 2;
 constexpr int kGruesomeCorpse = 24;
 
@@ -309,21 +313,26 @@ TEST_F(RefusedWrites, AWriteLeftInPartSaysSoAndStopsPlay) {
 }
 
 // A click on RUN while a blow still shows, or while the monster's side of the turn runs,
-// changes nothing: the fight ends exactly as it would have without it.
-TEST_F(RefusedWrites, RunIsNotTakenWhileABlowShows) {
+// changes nothing: the fight ends exactly as it would have without it. When the turn
+// has come back, RUN is there and escapes, on the rage turn that ends a Focus too.
+TEST_F(RefusedWrites, RunIsNotTakenWhileABlowShowsAndEscapesOnThePlayersTurn) {
     struct Case {
         const char* what;
         const char* skill;
         int monsterHp;
         int playerHp;
+        int monsterTurns;    // the monster's turns before the turn comes back (a kill is one)
+        const char* words;   // the message line then
     };
     const Case cases[] = {
-        {"a blow that leaves the monster alive", "Punch", 50, 10000},
-        {"a killing blow", "Punch", 1, 10000},
-        {"a heal", "Heal", 50, 20},
+        {"a blow that leaves the monster alive", "Punch", 50, 10000, 1, "Ash's turn!"},
+        {"a killing blow", "Punch", 1, 10000, 1, "Goblin is killed!"},
+        {"a heal", "Heal", 50, 20, 1, "Ash's turn!"},
+        {"Focus, the two stalled turns, then the rage turn", "Focus", 50, 10000, 3, "Ash is full of rage!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool killed = c.monsterHp == 1;
         std::string record[2], monster[2];
         std::map<std::string, std::string> window[2];
         const mg::GameRecord start = Record();
@@ -331,6 +340,7 @@ TEST_F(RefusedWrites, RunIsNotTakenWhileABlowShows) {
             Monster(kGoblin, [&](mg::MonsterRecord& m) { m.hp = c.monsterHp; });
             WriteRecord(start);
             Player([&](mg::GameRecord& r) { r.hp = c.playerHp; });
+            g.lblIP.setCaption("N");
             PlayersTurn(c.skill);
             g.picGETITEM.setVisible(false);
             ASSERT_TRUE(g.lblWALK(10).shown() && g.lblWALK(10).enabled());
@@ -339,7 +349,16 @@ TEST_F(RefusedWrites, RunIsNotTakenWhileABlowShows) {
             if (clickRun) Click("lblWALK", 10);
             platform.advance(g.form, 5);
             if (clickRun) Click("lblWALK", 10);
-            platform.advance(g.form, 100 + 2000 + 100 + 2000 - 45);
+            // Every quarter of a second until the turn comes back, a hasty player clicks
+            // RUN again wherever it shows.
+            for (int left = 100 + 4100 * c.monsterTurns - 45; left > 0;) {
+                const int step = std::min(left, 250);
+                platform.advance(g.form, step);
+                left -= step;
+                if (clickRun && left > 0) Click("lblWALK", 10);
+            }
+            ASSERT_FALSE(mg::FightTimerPending(g));
+            EXPECT_EQ(Words(), c.words);
             record[clickRun] = FileBytes("gamefile");
             monster[clickRun] = FileBytes("MFILE");
             window[clickRun] = testsupport::WindowFacts(g);
@@ -348,6 +367,110 @@ TEST_F(RefusedWrites, RunIsNotTakenWhileABlowShows) {
         EXPECT_EQ(monster[1], monster[0]);
         EXPECT_EQ(testsupport::FactsDiff(window[0], window[1]), "");
         EXPECT_FALSE(g.lblWALK(0).enabled() && g.lblMODE.caption() == "FIGHT");
+        if (!killed) {
+            // The player's turn: RUN shows, can be clicked, and escapes (every roll a 1).
+            EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
+            ASSERT_TRUE(g.lblWALK(10).shown() && g.lblWALK(10).enabled());
+            ASSERT_TRUE(Click("lblWALK", 10));
+            EXPECT_EQ(Words(), "Ash ran away from the Goblin");
+            EXPECT_EQ(g.lblMODE.caption(), "NO");
+            EXPECT_FALSE(g.lblWALK(10).visible());
+            EXPECT_FALSE(mg::FightTimerPending(g));
+        }
+        WriteRecord(start);
+    }
+}
+
+// A failed escape on the rage turn gives the monster its turn; the turn comes back full
+// of rage again, and RUN works on it as well.
+TEST_F(RefusedWrites, RunWorksOnARageTurnAfterAFailedEscape) {
+    Monster(kGoblin, [](mg::MonsterRecord& m) { m.hp = 50; });
+    PlayersTurn("Punch");
+    Player([](mg::GameRecord& r) { r.evadePercent = 0; });   // Level 1: escapes on 1 to 5
+    g.lblIP.setCaption("FOCUS");
+    mg::RefreshSkillButtons(g);
+    platform.scripted().push(6);
+    ASSERT_TRUE(Click("lblWALK", 10));
+    EXPECT_EQ(Words(), "Couldn't Run!");
+    platform.advance(g.form, 2000 + 100 + 2000);
+    EXPECT_EQ(Words(), "Ash is full of rage!");
+    ASSERT_TRUE(g.lblWALK(10).shown() && g.lblWALK(10).enabled());
+    ASSERT_TRUE(Click("lblWALK", 10));
+    EXPECT_EQ(Words(), "Ash ran away from the Goblin");
+}
+
+// "MFILE" cannot be read when the blow's picture ends, and is back a moment later: the
+// blow holds until the file can be read, and the fight then goes on exactly as the same
+// fight where the file was never missing.
+TEST_F(RefusedWrites, AMonsterFileMissingWhenTheBlowEndsHoldsTheFightAndLosesNothing) {
+    struct Case {
+        const char* what;
+        int monsterHp;
+    };
+    const Case cases[] = {
+        {"a blow that leaves the monster alive", 50},
+        {"a killing blow", 1},
+    };
+    const std::string file = dir.file("MFILE"), away = dir.file("MFILE.away");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string record[2], monster[2];
+        std::map<std::string, std::string> window[2][3];
+        const mg::GameRecord start = Record();
+        tk::Form::Snapshot fightStart;
+        for (int missing = 0; missing <= 1; ++missing) {
+            SCOPED_TRACE(missing ? "the file missing for a moment" : "the file never missing");
+            Monster(kGoblin, [&](mg::MonsterRecord& m) { m.hp = c.monsterHp; });
+            WriteRecord(start);
+            PlayersTurn("Punch");
+            g.lblSKILL(2).setCaption("Heal");   // a peace-time skill, lit again after a kill
+            g.picGETITEM.setVisible(false);
+            // Both fights begin from the same window (the score menus and the loot
+            // picture keep what the first fight left).
+            if (missing) g.form.restore(fightStart);
+            else fightStart = g.form.snapshot();
+            ASSERT_TRUE(Click("lblSKILL", 0));
+            ASSERT_EQ(testsupport::PictureFile(g.picSCREEN), "Goblinhit.bmp");
+            if (missing) {
+                std::filesystem::rename(file, away);
+                const std::size_t sounds = platform.media.size();
+                platform.advance(g.form, 100);   // the blow's picture would end here
+                EXPECT_EQ(Words(), kMonsterRefusal);
+                EXPECT_EQ(Sound(), "badmove3.wav");
+                EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "Goblinhit.bmp");
+                EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
+                EXPECT_TRUE(g.tmrDAMAGE.enabled());
+                EXPECT_FALSE(g.tmrENEMY.enabled());
+                // Nothing to click while it waits: no second blow, no escape.
+                for (int i = 0; i <= 7; ++i) EXPECT_FALSE(Click("lblSKILL", i));
+                EXPECT_FALSE(Click("lblWALK", 10));
+                platform.advance(g.form, 250);   // still missing: the blow still shows
+                EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "Goblinhit.bmp");
+                EXPECT_EQ(Words(), kMonsterRefusal);
+                EXPECT_EQ(platform.media.size(), sounds + 1);   // the refusal is said once
+                std::filesystem::rename(away, file);
+            }
+            // From the moment the blow's picture ends, the two fights run alike; the
+            // refusal stays in the message line until the monster's turn writes there.
+            for (int ms = 0; g.tmrDAMAGE.enabled(); ms += 10) {
+                ASSERT_LT(ms, 1000);
+                platform.advance(g.form, 10);
+            }
+            window[missing][0] = testsupport::WindowFacts(g, {"lblWORDS"});
+            platform.advance(g.form, 2000);   // the monster's turn, or the kill
+            window[missing][1] = testsupport::WindowFacts(g);
+            platform.advance(g.form, 100 + 2000);   // the turn comes back
+            ASSERT_FALSE(mg::FightTimerPending(g));
+            window[missing][2] = testsupport::WindowFacts(g);
+            record[missing] = FileBytes("gamefile");
+            monster[missing] = FileBytes("MFILE");
+        }
+        const char* moments[] = {"the blow's picture ended", "the monster's turn", "the turn back"};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(testsupport::FactsDiff(window[0][i], window[1][i]), "") << moments[i];
+        EXPECT_EQ(record[1], record[0]);
+        EXPECT_EQ(monster[1], monster[0]);
+        EXPECT_FALSE(std::filesystem::exists(away));
         WriteRecord(start);
     }
 }
