@@ -97,7 +97,7 @@ bool ReadFight(Game& g, GameRecord& rec, MonsterRecord& m) {
 }
 
 void RefuseMonsterFile(Game& g) {
-    g.lblWORDS.setCaption(kMonsterFileRefusal);
+    g.lblWORDS.setCaption("The monster's file cannot be used, so nothing was done.");
     g.playSound("badmove3.wav");
 }
 
@@ -244,17 +244,23 @@ void tmrDAMAGE_Timer(Game& g) {
     g.tmrDAMAGE.setEnabled(false);
     const long long room = tk::ValInt(g.lblROOM.caption());
     MonsterRecord m;
+    const std::string words = g.lblWORDS.caption();
+    const bool waited = words.ends_with(kBlowWaitsForMonsterFile);
     if (!ReadMonsterRecord(g, m)) {
-        // The blow's picture stays and the end of the blow is tried again on this timer
-        // until the file can be read, so that the fight then goes on as if it had never
-        // been missing. The refusal is said once, not at every try; nothing can be
-        // clicked meanwhile, and the end of the blow sets the buttons anew.
-        if (g.lblWORDS.caption() != kMonsterFileRefusal) RefuseMonsterFile(g);
+        // The blow's picture and words stay and the end of the blow is tried again on
+        // this timer until the file can be read, so that the fight then goes on as if it
+        // had never been missing. The wait is said once, below the blow's words; nothing
+        // can be clicked meanwhile, and the end of the blow sets the buttons anew.
+        if (!waited) {
+            g.lblWORDS.setCaption(words + std::string(kBlowWaitsForMonsterFile));
+            g.playSound("badmove3.wav");
+        }
         DisableSkillButtons(g);
         g.lblWALK(10).setVisible(false);
         g.tmrDAMAGE.setEnabled(true);
         return;
     }
+    if (waited) g.lblWORDS.setCaption(words.substr(0, words.size() - kBlowWaitsForMonsterFile.size()));
     if (m.hp.num() > 0) {
         g.showPicture(g.picSCREEN, m.picture + ".bmp");
         g.lblMODE.setCaption("WAITING");

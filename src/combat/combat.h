@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/record.h"
 #include "toolkit/dice.h"
@@ -29,9 +30,12 @@ bool ReadMonsterRecord(Game& g, MonsterRecord& out);
 bool WriteMonsterRecord(Game& g, const MonsterRecord& m);
 // The monster file as it would be written, for a write of it together with the record.
 tk::FileWrite MonsterFileWrite(Game& g, const MonsterRecord& m);
-// The refusal when "MFILE" cannot be read or written: this sentence and "badmove3.wav".
-inline constexpr const char* kMonsterFileRefusal = "The monster's file cannot be used, so nothing was done.";
+// The refusal when "MFILE" cannot be read or written: a sentence and "badmove3.wav".
 void RefuseMonsterFile(Game& g);
+// Said below the blow's words while the end of the blow waits for "MFILE" to be read
+// again; the blow itself is written and counted.
+inline constexpr std::string_view kBlowWaitsForMonsterFile =
+    "\r\nThe monster's file cannot be read: the fight waits for it.";
 // Reads the game record and the monster of the fight; on failure the refusal is in
 // lblWORDS and false comes back.
 bool ReadFight(Game& g, GameRecord& rec, MonsterRecord& m);

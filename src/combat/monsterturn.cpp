@@ -189,13 +189,10 @@ void tmrENEMY_Timer(Game& g) {
     MonsterRecord m;
     if (!ReadFight(g, rec, m)) return g.tmrENEMY.setEnabled(true);
     g.lblMODE.setCaption("FIGHT");
-    // Concentrating leaves the player defenceless and unable to flee: RUN is hidden
-    // until the turn comes back. It is enabled in every turn, so that RUN refused on
-    // the player's side (a failed escape, a forfeited turn) works again on the next
-    // turn of the player's, the rage turn that ends a Focus included.
+    // Concentrating leaves the player defenceless and unable to flee.
     const bool focus = g.lblIP.caption().compare(0, 3, "FOC") == 0;
-    g.lblWALK(10).setEnabled(true);
-    if (focus) g.lblWALK(10).setVisible(false);
+    if (!focus) g.lblWALK(10).setEnabled(true);
+    else g.lblWALK(10).setVisible(false);
 
     tk::Dice& dice = g.dice();
     MonsterBlow blow = ChooseAttack(dice, m);

@@ -85,11 +85,11 @@ bool FightUnderWay(Game& g) {
 }
 
 void ForfeitTurnForBackpack(Game& g) {
-    // RUN goes away until the turn comes back, as it does while the monster acts after
-    // an attack, so that no escape can leave the monster's turn pending behind it.
+    // RUN is hidden until the turn comes back (RunAway takes no click while the
+    // monster's turn is pending). It is not disabled: on the rage turn that ends a Focus
+    // nothing would enable it again.
     g.lblWALK(3).setCaption("STUFF");
     g.lblWALK(3).setEnabled(false);
-    g.lblWALK(10).setEnabled(false);
     g.lblWALK(10).setVisible(false);
     g.picEQScreen.setVisible(false);
     g.lblWORDS.setCaption("You forfeit your turn for looking through your backpack.");

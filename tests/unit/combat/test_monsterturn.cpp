@@ -466,22 +466,27 @@ TEST_F(MonsterTurn, AMissingMonsterFileIsRefusedAndTheTurnWaitsForIt) {
         std::filesystem::remove(dir.file("MFILE"));
         const std::string before = FileBytes("gamefile");
         tk::Control& retried = afterABlow ? g.tmrDAMAGE : g.tmrENEMY;
+        // After a blow the blow's words stay, and the wait is said below them.
+        const std::string refusal = afterABlow
+            ? "Ash punches the Goblin.\r\nThe monster's file cannot be read: the fight waits for it."
+            : "The monster's file cannot be used, so nothing was done.";
         if (afterABlow) {
             g.lblMODE.setCaption("FIGHT");
+            g.lblWORDS.setCaption("Ash punches the Goblin.");
             g.tmrDAMAGE.setEnabled(true);
             platform.advance(g.form, 100);
         } else {
             Turn({});
         }
-        EXPECT_EQ(Words(), "The monster's file cannot be used, so nothing was done.");
+        EXPECT_EQ(Words(), refusal);
         EXPECT_EQ(Sound(), "badmove3.wav");
         EXPECT_EQ(FileBytes("gamefile"), before);
         EXPECT_TRUE(retried.enabled());
         EXPECT_FALSE(afterABlow && g.tmrENEMY.enabled());   // no monster's turn before the blow has ended
         for (int i = 0; i <= 7; ++i) EXPECT_FALSE(g.lblSKILL(i).enabled());
 
-        platform.advance(g.form, 2000);   // still missing: refused again
-        EXPECT_EQ(Words(), "The monster's file cannot be used, so nothing was done.");
+        platform.advance(g.form, 2000);   // still missing: it still waits
+        EXPECT_EQ(Words(), refusal);
         EXPECT_TRUE(retried.enabled());
         ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), monster));
         platform.scripted().push({1, 1, 1});
@@ -489,7 +494,7 @@ TEST_F(MonsterTurn, AMissingMonsterFileIsRefusedAndTheTurnWaitsForIt) {
         EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
         EXPECT_FALSE(g.tmrDAMAGE.enabled());
         EXPECT_FALSE(g.tmrENEMY.enabled());
-        EXPECT_NE(Words(), "The monster's file cannot be used, so nothing was done.");
+        EXPECT_NE(Words(), refusal);
         EXPECT_EQ(platform.scripted().left(), 0u);
         platform.advance(g.form, 2100);   // the hit shows, the turn comes back
         g.tmrPLAYERHIT.setEnabled(false);

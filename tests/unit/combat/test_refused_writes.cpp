@@ -25,7 +25,6 @@ struct Ones : tk::Dice {
 
 constexpr const char* kRefusal = "The game file could not be written, so nothing was changed.";
 constexpr const char* kWrittenInPart = "The game's files were written only in part, so the game cannot go on.";
-constexpr const char* kMonsterRefusal = "The monster's file cannot be used, so nothing was done.";
 constexpr int kGoblin = 2;
 constexpr int kGruesomeCorpse = 24;
 
@@ -278,7 +277,6 @@ TEST_F(RefusedWrites, AWriteLeftInPartSaysSoAndStopsPlay) {
             ASSERT_EQ(fs.renames, 3) << "the record and the monster file were not written together";
         }
         EXPECT_EQ(Words(), kWrittenInPart);
-        EXPECT_NE(Words(), kRefusal);
         EXPECT_EQ(Sound(), "badmove3.wav");
         EXPECT_NE(FileBytes("gamefile"), record) << "the record holds the new bytes";
         EXPECT_EQ(FileBytes("MFILE"), monster);
@@ -381,17 +379,17 @@ TEST_F(RefusedWrites, RunIsNotTakenWhileABlowShowsAndEscapesOnThePlayersTurn) {
     }
 }
 
-// A failed escape on the rage turn gives the monster its turn; the turn comes back full
-// of rage again, and RUN works on it as well.
-TEST_F(RefusedWrites, RunWorksOnARageTurnAfterAFailedEscape) {
+// A turn forfeited on the rage turn (the backpack looked through) gives the monster its
+// turn; the turn comes back full of rage again, and RUN works on it as well.
+TEST_F(RefusedWrites, RunWorksOnARageTurnAfterAForfeitedOne) {
     Monster(kGoblin, [](mg::MonsterRecord& m) { m.hp = 50; });
     PlayersTurn("Punch");
-    Player([](mg::GameRecord& r) { r.evadePercent = 0; });   // Level 1: escapes on 1 to 5
     g.lblIP.setCaption("FOCUS");
     mg::RefreshSkillButtons(g);
-    platform.scripted().push(6);
-    ASSERT_TRUE(Click("lblWALK", 10));
-    EXPECT_EQ(Words(), "Couldn't Run!");
+    ASSERT_TRUE(Click("lblWALK", 3));   // STUFF
+    ASSERT_TRUE(Click("lblWALK", 3));   // EXIT
+    EXPECT_EQ(Words(), "You forfeit your turn for looking through your backpack.");
+    EXPECT_FALSE(g.lblWALK(10).shown());
     platform.advance(g.form, 2000 + 100 + 2000);
     EXPECT_EQ(Words(), "Ash is full of rage!");
     ASSERT_TRUE(g.lblWALK(10).shown() && g.lblWALK(10).enabled());
@@ -434,8 +432,10 @@ TEST_F(RefusedWrites, AMonsterFileMissingWhenTheBlowEndsHoldsTheFightAndLosesNot
             if (missing) {
                 std::filesystem::rename(file, away);
                 const std::size_t sounds = platform.media.size();
+                const std::string blow = Words();
+                const std::string waits = blow + "\r\nThe monster's file cannot be read: the fight waits for it.";
                 platform.advance(g.form, 100);   // the blow's picture would end here
-                EXPECT_EQ(Words(), kMonsterRefusal);
+                EXPECT_EQ(Words(), waits);
                 EXPECT_EQ(Sound(), "badmove3.wav");
                 EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "Goblinhit.bmp");
                 EXPECT_EQ(g.lblMODE.caption(), "FIGHT");
@@ -446,17 +446,17 @@ TEST_F(RefusedWrites, AMonsterFileMissingWhenTheBlowEndsHoldsTheFightAndLosesNot
                 EXPECT_FALSE(Click("lblWALK", 10));
                 platform.advance(g.form, 250);   // still missing: the blow still shows
                 EXPECT_EQ(testsupport::PictureFile(g.picSCREEN), "Goblinhit.bmp");
-                EXPECT_EQ(Words(), kMonsterRefusal);
-                EXPECT_EQ(platform.media.size(), sounds + 1);   // the refusal is said once
+                EXPECT_EQ(Words(), waits);
+                EXPECT_EQ(platform.media.size(), sounds + 1);   // the wait is said once
                 std::filesystem::rename(away, file);
             }
-            // From the moment the blow's picture ends, the two fights run alike; the
-            // refusal stays in the message line until the monster's turn writes there.
+            // From the moment the blow's picture ends, the two fights run alike, the
+            // message line included.
             for (int ms = 0; g.tmrDAMAGE.enabled(); ms += 10) {
                 ASSERT_LT(ms, 1000);
                 platform.advance(g.form, 10);
             }
-            window[missing][0] = testsupport::WindowFacts(g, {"lblWORDS"});
+            window[missing][0] = testsupport::WindowFacts(g);
             platform.advance(g.form, 2000);   // the monster's turn, or the kill
             window[missing][1] = testsupport::WindowFacts(g);
             platform.advance(g.form, 100 + 2000);   // the turn comes back
