@@ -5,6 +5,7 @@
 
 #include "game/death.h"
 #include "game/game.h"
+#include "game/skillbuttons.h"
 #include "toolkit/files.h"
 #include "toolkit/text.h"
 
@@ -425,7 +426,7 @@ void RefuseRecordFailure(Game& g, const std::string& fileName, const RecordResul
         break;
     case RecordResult::Status::WrittenInPart:
         sentence = "The game's files were written only in part, so the game cannot go on.";
-        for (tk::Control* t : {&g.tmrDAMAGE, &g.tmrENEMY, &g.tmrPLAYERHIT, &g.tmrSTALL}) t->setEnabled(false);
+        StopFightTimers(g);
         LeaveOnlyTheMenus(g);
         break;
     case RecordResult::Status::Ok: return;

@@ -1,4 +1,5 @@
 // The rules that decide which of the eight skill buttons can be clicked.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -75,8 +76,17 @@ void RefreshSkillButtons(Game& g) {
         for (int i = 1; i <= 7; ++i) g.lblSKILL(i).setEnabled(false);
 }
 
+namespace {
+std::array<tk::Control*, 4> FightTimers(Game& g) { return {&g.tmrDAMAGE, &g.tmrENEMY, &g.tmrPLAYERHIT, &g.tmrSTALL}; }
+}  // namespace
+
 bool FightTimerPending(Game& g) {
-    return g.tmrDAMAGE.enabled() || g.tmrENEMY.enabled() || g.tmrPLAYERHIT.enabled() || g.tmrSTALL.enabled();
+    const auto timers = FightTimers(g);
+    return std::any_of(timers.begin(), timers.end(), [](const tk::Control* t) { return t->enabled(); });
+}
+
+void StopFightTimers(Game& g) {
+    for (tk::Control* t : FightTimers(g)) t->setEnabled(false);
 }
 
 bool FightUnderWay(Game& g) {

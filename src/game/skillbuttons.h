@@ -19,6 +19,8 @@ void DisableSkillButtons(Game& g);
 // True while a step of a fight's turn is still to come on one of the fight timers
 // (the blow showing, the monster's turn, its hit showing, the hand-back).
 bool FightTimerPending(Game& g);
+// Stops all four fight timers: no step of the turn is left to come.
+void StopFightTimers(Game& g);
 
 // True while a fight is on: the player's turn, the monster's, or a step of the turn
 // still to come on one of the fight timers.
