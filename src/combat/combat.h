@@ -35,7 +35,7 @@ void RefuseMonsterFile(Game& g);
 // Said below the blow's words while the end of the blow waits for "MFILE" to be read
 // again; the blow itself is written and counted.
 inline constexpr std::string_view kBlowWaitsForMonsterFile =
-    "\r\nThe monster's file cannot be read: the fight waits for it.";
+    "\r\nThe monster's file cannot be used: the fight waits for it.";
 // Reads the game record and the monster of the fight; on failure the refusal is in
 // lblWORDS and false comes back.
 bool ReadFight(Game& g, GameRecord& rec, MonsterRecord& m);

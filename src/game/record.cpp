@@ -425,7 +425,7 @@ void RefuseRecordFailure(Game& g, const std::string& fileName, const RecordResul
                         : "The game file could not be written, so nothing was changed.";
         break;
     case RecordResult::Status::WrittenInPart:
-        sentence = "The game's files were written only in part, so the game cannot go on.";
+        sentence = "The game's files were written only in part, so play stops.";
         StopFightTimers(g);
         LeaveOnlyTheMenus(g);
         break;

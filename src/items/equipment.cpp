@@ -194,7 +194,7 @@ void Wear(Game& g, GameRecord& rec, const WearPlan& p) {
 void lblEQ_Click(Game& g, int index) {
     g.lblEQWORDS.setVisible(false);
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return ShowWordsOnSheet(g);
+    if (!ReadRecordOrRefuse(g, rec)) return;
     // A click that cannot write its record puts the screen back as it was here.
     const tk::Form::Snapshot before = g.form.snapshot();
     rec.damageBonus = Hold16(rec.damageBonus);   // held, and so written, as a number
@@ -244,12 +244,11 @@ void lblEQ_Click(Game& g, int index) {
         wear = PlanWear(g, rec, index);
         if (wear.accepted) Wear(g, rec, wear);
     }
-    if (!WriteRecordOrTakeBack(g, before, rec)) return ShowWordsOnSheet(g);
+    if (!WriteRecordOrTakeBack(g, before, rec)) return;
 
     if (!takenOff.empty()) g.playSound("squeak2.wav");
     if (!IsBackpackLabel(index)) return;
     if (wear.accepted && ChangesOf(*wear.row).cursed) {
-        ShowWordsOnSheet(g);
         g.playSound("Badmove3.wav");
     } else if (wear.accepted) {
         g.playSound("squeak.wav");

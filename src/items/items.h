@@ -17,9 +17,10 @@ void ShowCharacterSheet(Game& g);
 // maximum HP and SP, the two numbers beside the portrait, HP, SP and the Locks register.
 void RefreshEquipmentSheet(Game& g, const GameRecord& rec);
 
-// The equipment screen covers the message line: a refusal or a curse made while it is
-// open is shown on the sheet as well (lblEQWORDS), until the next click on the sheet or
-// the next opening of the screen.
+// The equipment screen covers the message line: while it is shown, every sentence the
+// message line is given shows on the sheet's own line (lblEQWORDS) as well, until the
+// next click on the sheet or the next opening of the screen. Bound to every assignment
+// of the message line.
 void ShowWordsOnSheet(Game& g);
 
 // The carried items in lblEQ(25) to lblEQ(38), one under another without gaps.

@@ -114,8 +114,8 @@ void TakeGold(Game& g) {
     if (!ReadRecordOrRefuse(g, rec)) return;
     const bool forest = OnForestPath(g);
     MonsterRecord m;
-    // A bag whose monster cannot be read hands over nothing and says nothing.
-    if (!forest && !ReadMonsterRecord(g, m)) return;
+    // A bag whose monster cannot be read stays lying, and the player is told why.
+    if (!forest && !ReadMonsterRecord(g, m)) return RefuseMonsterFile(g);
 
     g.dice().reseed();
     long long amount = kForestGold;
@@ -138,8 +138,9 @@ void TakeGold(Game& g) {
 // lblMODE ("GOLD1" to "GOLD3").
 void TakeMonsterLoot(Game& g) {
     MonsterRecord m;
-    // Loot whose monster cannot be read, or that names no item, is left lying quietly.
-    if (!ReadMonsterRecord(g, m)) return;
+    // Loot whose monster cannot be read stays lying, and the player is told why; loot
+    // that names no item is left lying quietly.
+    if (!ReadMonsterRecord(g, m)) return RefuseMonsterFile(g);
     GameRecord rec;
     if (!ReadRecordOrRefuse(g, rec)) return;
     const char* item = MonsterLootItem(m.name.str(), LootTier(g.lblMODE.caption()), rec.counters[ForestGoldTaken] == 1);

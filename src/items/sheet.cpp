@@ -2,6 +2,9 @@
 // record, and in which form.
 #include "items/items.h"
 
+#include <string>
+#include <string_view>
+
 #include "game/game.h"
 #include "game/record.h"
 #include "game/skillbuttons.h"
@@ -44,7 +47,7 @@ void ShowCharacterSheet(Game& g) {
     DisableSkillButtons(g);
     g.playSound("squeak.wav");
     GameRecord rec;
-    if (!ReadRecordOrRefuse(g, rec)) return ShowWordsOnSheet(g);
+    if (!ReadRecordOrRefuse(g, rec)) return;
     ShowCarriedItems(g, rec);
     g.lblGOLD.setCaption(tk::Str(rec.counters[Gold]));
     g.lblEQ(0).setCaption(rec.playerName.str());
@@ -53,8 +56,19 @@ void ShowCharacterSheet(Game& g) {
 }
 
 void ShowWordsOnSheet(Game& g) {
-    g.lblEQWORDS.setCaption(g.lblWORDS.caption());
-    g.lblEQWORDS.setVisible(true);
+    if (!g.picEQScreen.visible()) return;
+    // The sheet has one line: it takes the message's last line, and the runs of blanks
+    // that push a second sentence onto the message line's next line become one blank.
+    std::string_view words = g.lblWORDS.caption();
+    while (!words.empty() && (words.back() == '\n' || words.back() == '\r')) words.remove_suffix(1);
+    if (const size_t br = words.find_last_of("\r\n"); br != std::string_view::npos) words.remove_prefix(br + 1);
+    std::string line;
+    for (char ch : words)
+        if (ch != ' ' || line.empty() || line.back() != ' ') line += ch;
+    g.lblEQWORDS.setCaption(line);
+    // The player's name gives way first, so that the rest of the sentence reads whole.
+    g.lblEQWORDS.setShortenable(g.lblNAME(0).caption());
+    g.lblEQWORDS.setVisible(!line.empty());
 }
 
 void RefreshEquipmentSheet(Game& g, const GameRecord& rec) {

@@ -123,11 +123,7 @@ void lblWALK_Click(Game& g, int index) {
     // cannot be read the click is refused before anything changes.
     const bool listLocked = g.lstBUY.visible() && index < 7;
     GameRecord record;
-    if (index != 10 && index != 4 && !listLocked && !ReadRecordOrRefuse(g, record)) {
-        // The equipment screen covers the message line: its EXIT says why it stays open.
-        if (g.picEQScreen.visible()) ShowWordsOnSheet(g);
-        return;
-    }
+    if (index != 10 && index != 4 && !listLocked && !ReadRecordOrRefuse(g, record)) return;
 
     g.lstSTEAL.setVisible(false);
     const long long room = tk::ValInt(g.lblROOM.caption());

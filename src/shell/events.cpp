@@ -28,6 +28,7 @@ void BindEvents(Game& g) {
     g.tmrPLAYERHIT.onTimer = [&g](int) { tmrPLAYERHIT_Timer(g); };
     g.tmrSTALL.onTimer = [&g](int) { tmrSTALL_Timer(g); };
 
+    g.lblWORDS.onCaptionSet = [&g](int) { ShowWordsOnSheet(g); };
     for (auto& [i, c] : g.lblEQ.items()) c->onClick = [&g](int index) { lblEQ_Click(g, index); };
     g.picGETITEM.onClick = [&g](int) { picGETITEM_Click(g); };
     g.picSCREEN2.onClick = [&g](int) { picSCREEN2_Click(g); };

@@ -23,9 +23,17 @@ bool Control::windowless() const {
 void Control::touch() { form_.touch(); }
 
 void Control::setCaption(const std::string& text) {
-    if (caption_ == text) return;
-    caption_ = text;
-    if (caret_ > static_cast<int>(caption_.size())) caret_ = static_cast<int>(caption_.size());
+    if (caption_ != text) {
+        caption_ = text;
+        if (caret_ > static_cast<int>(caption_.size())) caret_ = static_cast<int>(caption_.size());
+        touch();
+    }
+    if (onCaptionSet) onCaptionSet(index_);
+}
+
+void Control::setShortenable(const std::string& text) {
+    if (shortenable_ == text) return;
+    shortenable_ = text;
     touch();
 }
 
@@ -478,7 +486,7 @@ int Form::fireDueTimers(std::int64_t now) {
 namespace tk {
 
 struct Form::Snapshot::Saved {
-    std::string caption, tag;
+    std::string caption, shortenable, tag;
     bool visible, enabled;
     int left, top, width, height;
     Color fore, back;
@@ -501,7 +509,7 @@ Form::Snapshot Form::snapshot() const {
     saved->reserve(controls_.size());
     for (const auto& up : controls_) {
         const Control& c = *up;
-        saved->push_back({c.caption_, c.tag_, c.visible_, c.enabled_, c.left_, c.top_, c.width_, c.height_, c.fore_,
+        saved->push_back({c.caption_, c.shortenable_, c.tag_, c.visible_, c.enabled_, c.left_, c.top_, c.width_, c.height_, c.fore_,
                           c.back_, c.font_, c.align_, c.border_, c.transparent_, c.picturePath_, c.picture_, c.value_,
                           c.rows_, c.listIndex_, c.topIndex_, c.caret_, c.checked_, c.interval_, c.dueAt_, c.x1, c.y1,
                           c.x2, c.y2});
@@ -520,6 +528,7 @@ void Form::restore(const Snapshot& s) {
         if (c.kind_ == Kind::MediaPlayer) continue;
         const Snapshot::Saved& v = (*s.saved_)[i];
         c.caption_ = v.caption;
+        c.shortenable_ = v.shortenable;
         c.tag_ = v.tag;
         c.visible_ = v.visible;
         c.enabled_ = v.enabled;

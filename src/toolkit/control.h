@@ -84,6 +84,12 @@ public:
     const std::string& text() const;   // text box: its text; list box: the selected row's text
     void setText(const std::string& text) { setCaption(text); }
 
+    // Labels: text that may stand shortened wherever it stands whole in the caption,
+    // when the caption is too long for the lines the label shows (the player's name on
+    // a one-line label, so that the rest of a sentence reads whole). "" for none.
+    const std::string& shortenable() const { return shortenable_; }
+    void setShortenable(const std::string& text);
+
     const std::string& tag() const { return tag_; }
     void setTag(const std::string& tag);
 
@@ -175,6 +181,9 @@ public:
     Handler onClick;
     Handler onDblClick;
     Handler onTimer;
+    // Raised by every assignment of the caption, also of the text it already holds, so
+    // that a watcher sees each sentence given.
+    Handler onCaptionSet;
 
     // Raises the handler, as the toolkit does for a user action.
     void raiseClick();
@@ -192,6 +201,7 @@ private:
     std::vector<Control*> children_;
 
     std::string caption_;
+    std::string shortenable_;
     std::string tag_;
     bool visible_ = true;
     bool enabled_ = true;

@@ -79,10 +79,11 @@ TEST_F(EquipmentWindow, ARefusedTakeOffIsReadOnTheOpenScreen) {
     EXPECT_EQ(Record().backpack[1], "Red Potion");
 }
 
-// The sheet's line for refusals and curses: the cursed "Goblin King's Rod" is worn from
-// the backpack, for a short name and for one of twenty letters, whose sentence does not
-// fit the line. Every rule of the sheet stays drawn, and the sentence's ink stays in the
-// line's box; the backpack shows the "Shield of Rising Moon" whole beside it.
+// The sheet's line: the cursed "Goblin King's Rod" is worn from the backpack, for a
+// short name and for names of 20, 35 and 64 letters, whose sentence does not fit the
+// line whole. The window shows the curse's words whole with the name shortened, every
+// rule of the sheet stays drawn, and the sentence's ink stays in the line's box; the
+// backpack shows the "Shield of Rising Moon" whole beside it.
 struct CurseLine : EquipmentWindow, ::testing::WithParamInterface<const char*> {
     // Each pixel of every rule, within the sheet that clips it, shows the rule's colour.
     void ExpectEveryRuleDrawn(const std::string& when) {
@@ -122,10 +123,24 @@ TEST_P(CurseLine, KeepsEveryRuleAndItsInkInItsBox) {
     ASSERT_EQ(g.lblEQWORDS.caption(), sentence);
     ASSERT_TRUE(g.lblEQWORDS.shown());
     ASSERT_EQ(g.lblEQ(25).caption(), "Shield of Rising Moon");
+    // The line shows the curse's words whole, the name shortened where the line needs it.
     sdlb::FontCache fonts;
-    const size_t lines = sdlb::WrapText(fonts.get(g.lblEQWORDS.font()), sentence, sdlb::InnerRect(g.lblEQWORDS).w).size();
-    EXPECT_EQ(lines, name.size() < 20 ? 1u : 2u) << "the sentence fits the line, or does not";
+    TTF_Font* font = fonts.get(g.lblEQWORDS.font());
+    const int width = sdlb::InnerRect(g.lblEQWORDS).w;
+    const std::string shown = sdlb::ShortenToFit(font, sentence, name, width, 1);
+    EXPECT_TRUE(shown.ends_with(" has been cursed and cannot remove the item!")) << shown;
+    EXPECT_EQ(sdlb::WrapText(font, shown, width).size(), 1u) << shown;
+    EXPECT_EQ(shown == sentence, name.size() <= 13) << shown;
     ExpectEveryRuleDrawn(sentence);
+    app->render();
+    const SDL_Rect box = app->windowRect(g.lblEQWORDS);
+    const auto drawn = e2e::PixelsOf(*app, box);
+    g.lblEQWORDS.setCaption(shown);
+    g.lblEQWORDS.setShortenable("");
+    app->render();
+    EXPECT_EQ(e2e::PixelsOf(*app, box), drawn) << "the window shows \"" << shown << "\"";
+    g.lblEQWORDS.setCaption(sentence);
+    g.lblEQWORDS.setShortenable(name);
 
     // The same window without the sentence differs from it only inside the line's box.
     app->render();
@@ -135,7 +150,6 @@ TEST_P(CurseLine, KeepsEveryRuleAndItsInkInItsBox) {
     app->render();
     const auto without = e2e::PixelsOf(*app, all);
     g.lblEQWORDS.setVisible(true);
-    const SDL_Rect box = app->windowRect(g.lblEQWORDS);
     int inside = 0, outside = 0;
     for (int y = 0; y < all.h; ++y)
         for (int x = 0; x < all.w; ++x) {
@@ -148,6 +162,8 @@ TEST_P(CurseLine, KeepsEveryRuleAndItsInkInItsBox) {
     EXPECT_EQ(outside, 0) << "pixels of the sentence outside its box";
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CurseLine, ::testing::Values("Daxon", "Bartholomew Ironwood"));
+INSTANTIATE_TEST_SUITE_P(Names, CurseLine,
+                         ::testing::Values("Daxon", "Bartholomew Ironwood", "Bartholomew Quickfingers-Longshanks",
+                                           "Quickfingers-Longshanks-Bartholomew-Ironwood-Westmarch-Brightbow"));
 
 }  // namespace

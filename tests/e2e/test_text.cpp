@@ -13,6 +13,7 @@
 #include "backend/sdl/render.h"
 #include "backend/sdl/sdl_platform.h"
 #include "game/game.h"
+#include "combat/combat.h"
 #include "combat/potions.h"
 #include "game/record.h"
 #include "items/items.h"
@@ -366,8 +367,16 @@ TEST(Fonts, TheEquipmentScreensLineShowsItsTextsWholeAndCoversNothing) {
     hl::HeadlessPlatform platform{MG_GAME_DIR};
     mg::Game g{platform};
     sdlb::FontCache fonts;
+    // The game's own sentences that can reach the sheet: a refused read or write, the
+    // files left disagreeing, the monster file refused or waited for, a failed Load Old.
     for (const std::string& text : {std::string("The game file could not be written, so nothing was changed."),
                                     std::string("The game file is damaged, so nothing was done."),
+                                    std::string("The game file is missing, so nothing was done."),
+                                    std::string("The game's files were written only in part, so play stops."),
+                                    std::string("The monster's file cannot be used, so nothing was done."),
+                                    std::string(mg::kBlowWaitsForMonsterFile.substr(2)),
+                                    std::string("There is no saved game to load."),
+                                    std::string("The saved game is damaged and cannot be loaded."),
                                     std::string("Maximilianus has been cursed and cannot remove the item!")})
         ExpectShownWhole(fonts, g.lblEQWORDS, text);
     const SDL_Rect words = sdlb::PixelRect(g.lblEQWORDS);
@@ -390,6 +399,66 @@ TEST(Fonts, TheEquipmentScreensLineShowsItsTextsWholeAndCoversNothing) {
     EXPECT_TRUE(SDL_IntersectRect(&words, &sheet, &inSheet) && SDL_RectEquals(&inSheet, &words));
     const int skip = TTF_FontLineSkip(fonts.get(g.lblEQWORDS.font()));
     EXPECT_LE(sdlb::InnerRect(g.lblEQWORDS).h, skip) << "a second line would show in part";
+}
+
+// On the sheet's one line the player's name gives way, and only as far as needed, so
+// that every other word of a sentence that names the player reads whole, wherever the
+// name stands and however long it is.
+TEST(Fonts, TheSheetsLineShortensOnlyThePlayersName) {
+    hl::HeadlessPlatform platform{MG_GAME_DIR};
+    mg::Game g{platform};
+    sdlb::FontCache fonts;
+    TTF_Font* font = fonts.get(g.lblEQWORDS.font());
+    ASSERT_NE(font, nullptr);
+    const int width = sdlb::InnerRect(g.lblEQWORDS).w;
+    auto fits = [&](const std::string& s) { return sdlb::WrapText(font, s, width, 2).size() == 1; };
+
+    const std::string names[] = {
+        "D",
+        "Maximilianus1",                                                     // 13
+        "Maximilianus12",                                                    // 14
+        "Bartholomew Quickfinger",                                           // 24 with the blank
+        "Bartholomew Quickfingers-Longshanks",                               // 35
+        "Bartholomew Quickfingers-Longshanks of the Western Marches Inns",   // 63
+        "Quickfingers-Longshanks-Bartholomew-Ironwood-Westmarch-Brightbow",  // one word
+        std::string(1000, 'W'),
+    };
+    const std::pair<std::string, std::string> sentences[] = {
+        {"", " has been cursed and cannot remove the item!"},
+        {"Squasher Footsoldier tries to attack ", ", but misses!"},
+        {"Goblin King whacks ", " for 12 points of damage!"},
+        {"", " ran away from the Squasher Commander"},
+    };
+    for (const std::string& name : names) {
+        for (const auto& [before, after] : sentences) {
+            const std::string sentence = before + name + after;
+            SCOPED_TRACE(sentence.substr(0, 120));
+            const std::string shown = sdlb::ShortenToFit(font, sentence, name, width, 1);
+            EXPECT_TRUE(fits(shown)) << shown.substr(0, 120);
+            // Every word but the name as it was; the name whole, its first word, or cut with "...".
+            ASSERT_TRUE(shown.starts_with(before) && shown.ends_with(after)) << shown.substr(0, 120);
+            const std::string form = shown.substr(before.size(), shown.size() - before.size() - after.size());
+            if (form == name) {
+                EXPECT_TRUE(fits(sentence));
+                continue;
+            }
+            EXPECT_FALSE(fits(sentence)) << "shortened though it fits";
+            const std::string first = name.substr(0, name.find(' '));
+            if (form == first) continue;
+            ASSERT_TRUE(form.ends_with("...")) << form;
+            const std::string kept = form.substr(0, form.size() - 3);
+            ASSERT_FALSE(kept.empty());
+            EXPECT_TRUE(first.starts_with(kept)) << form;
+            // Only as far as needed: one more letter (or the first word) would not fit.
+            const std::string longer = kept.size() + 1 < first.size() ? first.substr(0, kept.size() + 1) + "..." : first;
+            EXPECT_FALSE(fits(before + longer + after)) << longer.substr(0, 120);
+        }
+    }
+    // A name the sentence does not hold, or a sentence too long for any form of the
+    // name, ends at its last whole word as any caption does.
+    const std::string noName = "Squasher Commander summons a blizzard and freezes the Goblin for 123 points of damage!";
+    EXPECT_EQ(sdlb::ShortenToFit(font, noName, "Daxon", width, 1), noName);
+    EXPECT_EQ(sdlb::ShortenToFit(font, "A sentence too short.", "Bartholomew Quickfingers", width, 1), "A sentence too short.");
 }
 
 // The message line holds the game's longest texts whole for a name of twelve

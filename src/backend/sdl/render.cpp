@@ -1,6 +1,7 @@
 #include "backend/sdl/render.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "toolkit/image.h"
@@ -234,6 +235,61 @@ std::vector<std::string> WrapText(TTF_Font* font, std::string_view caption, int 
     return out;
 }
 
+namespace {
+
+bool IsWordByte(char ch) {
+    const auto u = static_cast<unsigned char>(ch);
+    return u >= 0x80 || std::isalnum(u) != 0;
+}
+
+// The caption with every occurrence of text that stands as a whole (no letter or digit
+// right before or after it) put as replacement.
+std::string ReplaceWhole(std::string_view caption, std::string_view text, std::string_view replacement) {
+    std::string out;
+    size_t from = 0;
+    for (size_t at = caption.find(text); at != std::string_view::npos; at = caption.find(text, at + 1)) {
+        if (at < from) continue;
+        const size_t end = at + text.size();
+        if ((at > 0 && IsWordByte(caption[at - 1])) || (end < caption.size() && IsWordByte(caption[end]))) continue;
+        out.append(caption.substr(from, at - from)).append(replacement);
+        from = end;
+    }
+    return out.append(caption.substr(from));
+}
+
+}  // namespace
+
+std::string ShortenToFit(TTF_Font* font, std::string_view caption, std::string_view shortenable, int width,
+                         size_t lines) {
+    auto fits = [&](std::string_view s) { return WrapText(font, s, width, lines + 1).size() <= lines; };
+    const size_t start = shortenable.find_first_not_of(' ');
+    if (!font || start == std::string_view::npos || fits(caption)) return std::string(caption);
+
+    // The shorter forms, longest first: the first word alone (when there are more),
+    // then that word cut to one letter less each time.
+    const std::string_view word = shortenable.substr(start, shortenable.find(' ', start) - start);
+    const size_t whole = word.size() < shortenable.size() ? 1 : 0;
+    const size_t count = whole + word.size() - 1;
+    if (count == 0) return std::string(caption);
+    auto form = [&](size_t i) {
+        return i < whole ? std::string(word) : std::string(word.substr(0, word.size() - 1 - (i - whole))) + "...";
+    };
+
+    // A longer form fits wherever a shorter one does not, so the first that fits is
+    // searched for; the shortest stands when none does.
+    size_t lo = 0, hi = count - 1;
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (fits(ReplaceWhole(caption, shortenable, form(mid)))) hi = mid;
+        else lo = mid + 1;
+    }
+    // A short name has no narrower form ("Vexa" against "V...").
+    const std::string chosen = form(lo);
+    if (Canvas::textWidth(font, tk::Cp1252ToUtf8(chosen)) >= Canvas::textWidth(font, tk::Cp1252ToUtf8(shortenable)))
+        return std::string(caption);
+    return ReplaceWhole(caption, shortenable, chosen);
+}
+
 void Renderer::draw(Canvas& cv, const tk::Form& form, const ViewState& view) {
     form_ = &form;
     view_ = view;
@@ -285,7 +341,9 @@ void Renderer::drawLabel(Canvas& cv, const tk::Control& c) {
     // Only the lines that start above the bottom edge are laid out: a caption costs
     // what the label can show, however long it is.
     size_t shown = inner.h > 0 ? static_cast<size_t>((inner.h + skip - 1) / skip) : 0;
-    for (const std::string& line : WrapText(font, c.caption(), inner.w, shown)) {
+    std::string caption = c.caption();
+    if (!c.shortenable().empty()) caption = ShortenToFit(font, caption, c.shortenable(), inner.w, shown);
+    for (const std::string& line : WrapText(font, caption, inner.w, shown)) {
         int w = Canvas::textWidth(font, line);
         int x = inner.x;
         if (c.alignment() == tk::Align::Center) x = inner.x + (inner.w - w) / 2;

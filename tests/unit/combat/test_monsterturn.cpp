@@ -468,7 +468,7 @@ TEST_F(MonsterTurn, AMissingMonsterFileIsRefusedAndTheTurnWaitsForIt) {
         tk::Control& retried = afterABlow ? g.tmrDAMAGE : g.tmrENEMY;
         // After a blow the blow's words stay, and the wait is said below them.
         const std::string refusal = afterABlow
-            ? "Ash punches the Goblin.\r\nThe monster's file cannot be read: the fight waits for it."
+            ? "Ash punches the Goblin.\r\nThe monster's file cannot be used: the fight waits for it."
             : "The monster's file cannot be used, so nothing was done.";
         if (afterABlow) {
             g.lblMODE.setCaption("FIGHT");

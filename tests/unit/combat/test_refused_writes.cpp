@@ -24,7 +24,7 @@ struct Ones : tk::Dice {
 };
 
 constexpr const char* kRefusal = "The game file could not be written, so nothing was changed.";
-constexpr const char* kWrittenInPart = "The game's files were written only in part, so the game cannot go on.";
+constexpr const char* kWrittenInPart = "The game's files were written only in part, so play stops.";
 constexpr int kGoblin = 2;
 constexpr int kGruesomeCorpse = 24;
 
@@ -397,6 +397,60 @@ TEST_F(RefusedWrites, RunWorksOnARageTurnAfterAForfeitedOne) {
     EXPECT_EQ(Words(), "Ash ran away from the Goblin");
 }
 
+// The sheet opened on the player's turn covers the message line, and RUN stays beside
+// it: every sentence the fight then gives the message line shows on the sheet's line.
+TEST_F(RefusedWrites, TheOpenSheetShowsEverySentenceTheFightGives) {
+    auto openSheet = [&](const char* monster, int hp) {
+        g.picEQScreen.setVisible(false);   // closed as the turn before left it
+        g.lblWALK(3).setCaption("STUFF");
+        Monster(kGruesomeCorpse, [&](mg::MonsterRecord& m) {
+            m.name = monster;
+            m.hp = hp;
+        });
+        PlayersTurn("Punch");
+        ASSERT_TRUE(Click("lblWALK", 3));   // STUFF
+        ASSERT_TRUE(g.picEQScreen.visible());
+        ASSERT_TRUE(g.lblWALK(10).shown() && g.lblWALK(10).enabled());
+    };
+    auto expectOnSheet = [&](const std::string& words) {
+        EXPECT_EQ(Words(), words);
+        EXPECT_TRUE(g.lblEQWORDS.shown());
+        EXPECT_EQ(g.lblEQWORDS.caption(), words);
+    };
+
+    {
+        SCOPED_TRACE("RUN fails, and the monster's turn follows");
+        openSheet("Goblin King", 100);   // a boss cannot be fled
+        ASSERT_TRUE(Click("lblWALK", 10));
+        expectOnSheet("Couldn't Run!");
+        platform.advance(g.form, 2000);
+        EXPECT_TRUE(Words().starts_with("Goblin King ")) << Words();
+        expectOnSheet(Words());
+        platform.advance(g.form, 4000);
+        expectOnSheet("Ash's turn!");
+    }
+    {
+        SCOPED_TRACE("RUN escapes");
+        openSheet("Gruesome Corpse", 100);
+        ASSERT_TRUE(Click("lblWALK", 10));   // every roll a 1
+        expectOnSheet("Ash ran away from the Gruesome Corpse");
+    }
+    {
+        SCOPED_TRACE("RUN fails, and the drain's write is left in part");
+        openSheet("Gruesome Corpse", 100);
+        Player([](mg::GameRecord& r) { r.evadePercent = 0; });
+        platform.scripted().push(100);   // the escape roll
+        ASSERT_TRUE(Click("lblWALK", 10));
+        expectOnSheet("Couldn't Run!");
+        platform.scripted().push(80);   // its special: the drain
+        testsupport::FileFaults fs;
+        fs.failRenames = {2, 3};   // the monster file's rename, then the record's put-back
+        platform.advance(g.form, 2000);
+        ASSERT_EQ(fs.renames, 3);
+        expectOnSheet(kWrittenInPart);
+    }
+}
+
 // "MFILE" cannot be read when the blow's picture ends, and is back a moment later: the
 // blow holds until the file can be read, and the fight then goes on exactly as the same
 // fight where the file was never missing.
@@ -433,7 +487,7 @@ TEST_F(RefusedWrites, AMonsterFileMissingWhenTheBlowEndsHoldsTheFightAndLosesNot
                 std::filesystem::rename(file, away);
                 const std::size_t sounds = platform.media.size();
                 const std::string blow = Words();
-                const std::string waits = blow + "\r\nThe monster's file cannot be read: the fight waits for it.";
+                const std::string waits = blow + "\r\nThe monster's file cannot be used: the fight waits for it.";
                 platform.advance(g.form, 100);   // the blow's picture would end here
                 EXPECT_EQ(Words(), waits);
                 EXPECT_EQ(Sound(), "badmove3.wav");

@@ -179,6 +179,38 @@ TEST_P(TwoHandedOff, ATwoHandedWeaponComesOffBothHandsFromEitherSlot) {
 }
 INSTANTIATE_TEST_SUITE_P(Items, TwoHandedOff, ::testing::Values(8, 11));
 
+// The sheet's line is one line: a sentence set out on two lines of the message line
+// shows there as one (its last line, or its runs of blanks as one blank).
+TEST_F(Equipment, TheSheetsLineShowsTheMessageLineOnOneLine) {
+    Open({"Katana"});
+    const std::string gap(36, ' ');
+    const struct {
+        std::string words, line;
+    } cases[] = {
+        {"Daxon drinks the Red Potion..." + gap + "Daxon feels better!", "Daxon drinks the Red Potion... Daxon feels better!"},
+        {"Daxon punches the Goblin.\r\nThe fight waits.", "The fight waits."},
+        {"Daxon's turn!", "Daxon's turn!"},
+    };
+    for (const auto& c : cases) {
+        g.lblWORDS.setCaption(c.words);
+        EXPECT_EQ(g.lblWORDS.caption(), c.words);
+        EXPECT_EQ(g.lblEQWORDS.caption(), c.line);
+        EXPECT_TRUE(g.lblEQWORDS.shown());
+    }
+    g.lblWORDS.setCaption("Daxon's turn!");   // the same sentence again shows again
+    g.lblEQWORDS.setVisible(false);
+    g.lblWORDS.setCaption("Daxon's turn!");
+    EXPECT_TRUE(g.lblEQWORDS.shown());
+    g.lblWORDS.setCaption("");
+    EXPECT_FALSE(g.lblEQWORDS.visible());
+
+    ASSERT_TRUE(Click("lblWALK", 3));   // EXIT: the message line is the message line alone
+    g.lblWORDS.setCaption("Daxon turns left.");
+    EXPECT_NE(g.lblEQWORDS.caption(), "Daxon turns left.");
+    ASSERT_TRUE(Click("lblWALK", 3));
+    EXPECT_FALSE(g.lblEQWORDS.visible()) << "a new opening starts with the line empty";
+}
+
 TEST_F(Equipment, ACursedItemLocksItsSlot) {
     Open({"Blood Sword"});
     ASSERT_TRUE(ClickCarried("Blood Sword"));
@@ -186,6 +218,7 @@ TEST_F(Equipment, ACursedItemLocksItsSlot) {
     EXPECT_EQ(g.lblWORDS.caption(), "Daxon has been cursed and cannot remove the item!");
     EXPECT_TRUE(g.lblEQWORDS.shown());   // the screen covers the message line
     EXPECT_EQ(g.lblEQWORDS.caption(), g.lblWORDS.caption());
+    EXPECT_EQ(g.lblEQWORDS.shortenable(), "Daxon");   // the name gives way on a short line   // the name gives way on a short line
     EXPECT_EQ(Sound(), "Badmove3.wav");
     EXPECT_EQ(Record().hitPercent.num(), 35 - 77);
     const GameRecord cursed = Record();

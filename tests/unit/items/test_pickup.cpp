@@ -326,40 +326,29 @@ TEST_F(Pickup, LootIsTheItemOfTheMonstersTier) {
     }
 }
 
-enum class MonsterFile { Kept, Missing, Garbled };
-
 struct NothingCase {
     const char* what;
     int room;
     const char* caption;
     const char* mode;
     const char* monster;
-    MonsterFile file;
     bool fullBackpack;
 };
 
 TEST_F(Pickup, AClickThatFindsNothingToHandOverChangesNothingAndPlaysNothing) {
     const NothingCase cases[] = {
-        {"a room without an item", 23, "Castle Town", "NO", "Ant Warrior", MonsterFile::Kept, false},
-        {"the forest spot outside the forest", 1001, "Mossgrave Castle", "NO", "Ant Warrior", MonsterFile::Kept, false},
-        {"a boss's second tier", 139, "Cave", "GOLD2", "Goblin King", MonsterFile::Kept, false},
-        {"a boss's third tier", 139, "Cave", "GOLD3", "Squasher Commander", MonsterFile::Kept, false},
-        {"a gold-only monster", 60, "Cave", "GOLD1", "Bat", MonsterFile::Kept, false},
-        {"the Dragon", 60, "Cave", "GOLD1", "Dragon", MonsterFile::Kept, false},
-        {"no such tier", 60, "Cave", "GOLD4", "Ant Warrior", MonsterFile::Kept, false},
-        {"no row, full backpack", 60, "Cave", "GOLD1", "Bat", MonsterFile::Kept, true},
-        {"a bag without a monster file", 60, "Cave", "GOLD", "", MonsterFile::Missing, false},
-        {"loot without a monster file", 60, "Cave", "GOLD1", "", MonsterFile::Missing, false},
-        {"a bag with a garbled monster file", 60, "Cave", "GOLD", "", MonsterFile::Garbled, false},
-        {"loot with a garbled monster file", 60, "Cave", "GOLD2", "", MonsterFile::Garbled, false},
+        {"a room without an item", 23, "Castle Town", "NO", "Ant Warrior", false},
+        {"the forest spot outside the forest", 1001, "Mossgrave Castle", "NO", "Ant Warrior", false},
+        {"a boss's second tier", 139, "Cave", "GOLD2", "Goblin King", false},
+        {"a boss's third tier", 139, "Cave", "GOLD3", "Squasher Commander", false},
+        {"a gold-only monster", 60, "Cave", "GOLD1", "Bat", false},
+        {"the Dragon", 60, "Cave", "GOLD1", "Dragon", false},
+        {"no such tier", 60, "Cave", "GOLD4", "Ant Warrior", false},
+        {"no row, full backpack", 60, "Cave", "GOLD1", "Bat", true},
     };
     for (const NothingCase& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(dir.file("MFILE"));
-        if (c.file == MonsterFile::Kept) Monster(c.monster);
-        if (c.file == MonsterFile::Garbled) {
-            ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), "\"Ogre\",12\r\n"));
-        }
+        Monster(c.monster);
         Edit([&](mg::GameRecord& r) { Pack(r, c.fullBackpack ? 14 : 2); });
         const std::string bytes = FileBytes();
         const std::string monster = FileBytes("MFILE");
@@ -373,6 +362,69 @@ TEST_F(Pickup, AClickThatFindsNothingToHandOverChangesNothingAndPlaysNothing) {
         EXPECT_EQ(g.lblWORDS.caption(), "Before the click.");
         EXPECT_EQ(g.lblMODE.caption(), c.mode);
         EXPECT_TRUE(g.picGETITEM.visible());
+    }
+}
+
+enum class MonsterFile { Missing, Garbled, Worded };
+
+struct UnusableMonsterFileCase {
+    const char* what;
+    const char* mode;
+    MonsterFile file;
+};
+
+// Spoils whose monster cannot be read stay lying with the refusal; once the file reads
+// again, the same click takes them.
+TEST_F(Pickup, SpoilsWhoseMonsterFileCannotBeUsedStayLyingAndSayWhy) {
+    const UnusableMonsterFileCase cases[] = {
+        {"a bag, the file missing", "GOLD", MonsterFile::Missing},
+        {"a bag, the file short", "GOLD", MonsterFile::Garbled},
+        {"a bag, a word for the gold", "GOLD", MonsterFile::Worded},
+        {"loot, the file missing", "GOLD3", MonsterFile::Missing},
+        {"loot, the file short", "GOLD3", MonsterFile::Garbled},
+        {"loot, a word for the gold", "GOLD3", MonsterFile::Worded},
+    };
+    for (const UnusableMonsterFileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edit([&](mg::GameRecord& r) {
+            Pack(r, 2);
+            r.counters[mg::Gold] = 100;
+        });
+        Monster("Ant Warrior", 40);
+        const std::string good = FileBytes("MFILE");
+        std::filesystem::remove(dir.file("MFILE"));
+        if (c.file == MonsterFile::Garbled) ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), "\"Ogre\",12\r\n"));
+        if (c.file == MonsterFile::Worded) {
+            std::string worded = good;
+            worded.replace(worded.find(",40,"), 4, ",forty,");
+            ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), worded));
+        }
+        const std::string bytes = FileBytes();
+        const std::string monster = FileBytes("MFILE");
+        Offer(60, "Cave of Evil Level 1", c.mode);
+        ASSERT_TRUE(ClickPicture());
+        EXPECT_EQ(FileBytes(), bytes);
+        EXPECT_EQ(FileBytes("MFILE"), monster);
+        EXPECT_EQ(g.lblWORDS.caption(), "The monster's file cannot be used, so nothing was done.");
+        EXPECT_EQ(Given("MM1"), std::vector<std::string>{"badmove3.wav"});
+        EXPECT_EQ(g.lblMODE.caption(), c.mode);
+        EXPECT_TRUE(g.picGETITEM.visible());
+
+        ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), good));
+        platform.media.clear();
+        if (std::string(c.mode) == "GOLD") platform.scripted().push(17);
+        ASSERT_TRUE(ClickPicture());
+        EXPECT_EQ(platform.scripted().left(), 0u);
+        const mg::GameRecord now = Record();
+        if (std::string(c.mode) == "GOLD") {
+            EXPECT_EQ(now.counters[mg::Gold], 117);
+            EXPECT_EQ(Given("MM1"), std::vector<std::string>{"coin.wav"});
+        } else {
+            EXPECT_EQ(now.backpack[2], "Short Sword");
+            EXPECT_EQ(Given("MM1"), std::vector<std::string>{"squeak.wav"});
+        }
+        EXPECT_EQ(g.lblMODE.caption(), "NO");
+        EXPECT_FALSE(g.picGETITEM.visible());
     }
 }
 
