@@ -71,8 +71,9 @@ public:
         label_.setBackColor(model.backColor());
         label_.setTransparent(model.transparent());
     }
-    double draw(const std::string& caption, int rounds = 100) {
+    double draw(const std::string& caption, int rounds = 100, const std::string& shortenable = "") {
         label_.setCaption(caption);
+        label_.setShortenable(shortenable);
         return Median([&] {
             for (int i = 0; i < rounds; ++i) renderer_.draw(canvas_, form_, {});
         }, 25) / rounds;
@@ -136,6 +137,21 @@ int main(int argc, char** argv) {
                     wordMs / shortMs);
         std::printf("%-8s %7zu characters in words:   %9.4f ms (%.1f times the short one)\n", name, kLong, wordsMs,
                     wordsMs / shortMs);
+    }
+
+    // The equipment screen's one line with the curse sentence: the name gives way.
+    {
+        LabelAlone line(dir, g.lblEQWORDS);
+        const std::string curse = " has been cursed and cannot remove the item!";
+        const double none = line.draw("");
+        const double shortMs = line.draw("Zed" + curse, 100, "Zed") - none;
+        const double longMs = line.draw("Bartholomew Quickfingers-Longshanks" + curse, 100,
+                                        "Bartholomew Quickfingers-Longshanks") - none;
+        const double wordMs = line.draw(word + curse, 5, word) - none, wordsMs = line.draw(words + curse, 5, words) - none;
+        std::printf("lblEQWORDS curse, name \"Zed\":              %9.4f ms\n", shortMs);
+        std::printf("lblEQWORDS curse, name of 35, shortened:    %9.4f ms\n", longMs);
+        std::printf("lblEQWORDS curse, name %7zu, one word:   %9.4f ms\n", kLong, wordMs);
+        std::printf("lblEQWORDS curse, name %7zu, in words:   %9.4f ms\n", kLong, wordsMs);
     }
 
     // The name box, its caret at the end (where typing leaves it) and at the start.

@@ -247,12 +247,15 @@ bool IsWordByte(char ch) {
 std::string ReplaceWhole(std::string_view caption, std::string_view text, std::string_view replacement) {
     std::string out;
     size_t from = 0;
-    for (size_t at = caption.find(text); at != std::string_view::npos; at = caption.find(text, at + 1)) {
-        if (at < from) continue;
+    for (size_t at = caption.find(text); at != std::string_view::npos;) {
         const size_t end = at + text.size();
-        if ((at > 0 && IsWordByte(caption[at - 1])) || (end < caption.size() && IsWordByte(caption[end]))) continue;
+        if ((at > 0 && IsWordByte(caption[at - 1])) || (end < caption.size() && IsWordByte(caption[end]))) {
+            at = caption.find(text, at + 1);
+            continue;
+        }
         out.append(caption.substr(from, at - from)).append(replacement);
         from = end;
+        at = caption.find(text, end);
     }
     return out.append(caption.substr(from));
 }
@@ -268,11 +271,13 @@ std::string ShortenToFit(TTF_Font* font, std::string_view caption, std::string_v
     // The shorter forms, longest first: the first word alone (when there are more),
     // then that word cut to one letter less each time.
     const std::string_view word = shortenable.substr(start, shortenable.find(' ', start) - start);
+    // A cut of more letters than the line has pixels cannot fit, so none is tried.
     const size_t whole = word.size() < shortenable.size() ? 1 : 0;
-    const size_t count = whole + word.size() - 1;
+    const size_t longestCut = std::min(word.size() - 1, static_cast<size_t>(std::max(width, 1)));
+    const size_t count = whole + longestCut;
     if (count == 0) return std::string(caption);
     auto form = [&](size_t i) {
-        return i < whole ? std::string(word) : std::string(word.substr(0, word.size() - 1 - (i - whole))) + "...";
+        return i < whole ? std::string(word) : std::string(word.substr(0, longestCut - (i - whole))) + "...";
     };
 
     // A longer form fits wherever a shorter one does not, so the first that fits is
@@ -283,9 +288,12 @@ std::string ShortenToFit(TTF_Font* font, std::string_view caption, std::string_v
         if (fits(ReplaceWhole(caption, shortenable, form(mid)))) hi = mid;
         else lo = mid + 1;
     }
-    // A short name has no narrower form ("Vexa" against "V...").
+    // A short name has no narrower form ("Vexa" against "V..."). A long one is known to
+    // be wider from its first letters, so that it is never measured whole.
     const std::string chosen = form(lo);
-    if (Canvas::textWidth(font, tk::Cp1252ToUtf8(chosen)) >= Canvas::textWidth(font, tk::Cp1252ToUtf8(shortenable)))
+    const int chosenWidth = Canvas::textWidth(font, tk::Cp1252ToUtf8(chosen));
+    auto widthOfFirst = [&](size_t n) { return Canvas::textWidth(font, tk::Cp1252ToUtf8(shortenable.substr(0, n))); };
+    if (widthOfFirst(chosen.size() + 8) <= chosenWidth && widthOfFirst(shortenable.size()) <= chosenWidth)
         return std::string(caption);
     return ReplaceWhole(caption, shortenable, chosen);
 }
