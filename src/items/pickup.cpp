@@ -114,7 +114,7 @@ void TakeGold(Game& g) {
     if (!ReadRecordOrRefuse(g, rec)) return;
     const bool forest = OnForestPath(g);
     MonsterRecord m;
-    // A bag whose monster cannot be read stays lying, and the player is told why.
+    // A bag whose monster file cannot be used stays lying, and the player is told why.
     if (!forest && !ReadMonsterRecord(g, m)) return RefuseMonsterFile(g);
 
     g.dice().reseed();
@@ -138,7 +138,7 @@ void TakeGold(Game& g) {
 // lblMODE ("GOLD1" to "GOLD3").
 void TakeMonsterLoot(Game& g) {
     MonsterRecord m;
-    // Loot whose monster cannot be read stays lying, and the player is told why; loot
+    // Loot whose monster file cannot be used stays lying, and the player is told why; loot
     // that names no item is left lying quietly.
     if (!ReadMonsterRecord(g, m)) return RefuseMonsterFile(g);
     GameRecord rec;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fight_fixture.h"
+#include "game/skillbuttons.h"
 #include "toolkit/dice.h"
 
 namespace {
@@ -455,15 +456,23 @@ TEST_F(MonsterTurn, AHitShowsThePlayerHurtThenTheTurnComesBack) {
     EXPECT_TRUE(g.lblSKILL(0).enabled());
 }
 
-// A monster file that cannot be read when the blow's picture ends or the monster's
+// A monster file that is missing or damaged when the blow's picture ends or the monster's
 // turn comes: the step is refused, and tried again on its own timer until the file is
 // back (the end of the blow every 100 ms, the monster's turn every two seconds).
-TEST_F(MonsterTurn, AMissingMonsterFileIsRefusedAndTheTurnWaitsForIt) {
-    for (const bool afterABlow : {false, true}) {
+TEST_F(MonsterTurn, AnUnusableMonsterFileIsRefusedAndTheTurnWaitsForIt) {
+    for (const bool afterABlow : {false, true})
+    for (const bool damaged : {false, true}) {
         SCOPED_TRACE(afterABlow ? "after a blow" : "the monster's turn");
+        SCOPED_TRACE(damaged ? "the file damaged" : "the file missing");
+        mg::DisableSkillButtons(g);   // as the monster's side of the turn leaves them
         Monster(2);
         const std::string monster = FileBytes("MFILE");
         std::filesystem::remove(dir.file("MFILE"));
+        if (damaged) {   // a word where its hit points stand
+            std::string worded = monster;
+            worded.replace(worded.find(','), 1, ",many,");
+            ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), worded));
+        }
         const std::string before = FileBytes("gamefile");
         tk::Control& retried = afterABlow ? g.tmrDAMAGE : g.tmrENEMY;
         // After a blow the blow's words stay, and the wait is said below them.
