@@ -71,7 +71,7 @@ public:
         label_.setBackColor(model.backColor());
         label_.setTransparent(model.transparent());
     }
-    double draw(const std::string& caption, int rounds = 100, const std::string& shortenable = "") {
+    double draw(const std::string& caption, int rounds = 100, std::vector<tk::TextSpan> shortenable = {}) {
         label_.setCaption(caption);
         label_.setShortenable(shortenable);
         return Median([&] {
@@ -144,10 +144,12 @@ int main(int argc, char** argv) {
         LabelAlone line(dir, g.lblEQWORDS);
         const std::string curse = " has been cursed and cannot remove the item!";
         const double none = line.draw("");
-        const double shortMs = line.draw("Zed" + curse, 100, "Zed") - none;
-        const double longMs = line.draw("Bartholomew Quickfingers-Longshanks" + curse, 100,
-                                        "Bartholomew Quickfingers-Longshanks") - none;
-        const double wordMs = line.draw(word + curse, 5, word) - none, wordsMs = line.draw(words + curse, 5, words) - none;
+        auto name = [](const std::string& n) { return std::vector<tk::TextSpan>{{0, n.size()}}; };
+        const std::string bart = "Bartholomew Quickfingers-Longshanks";
+        const double shortMs = line.draw("Zed" + curse, 100, name("Zed")) - none;
+        const double longMs = line.draw(bart + curse, 100, name(bart)) - none;
+        const double wordMs = line.draw(word + curse, 5, name(word)) - none;
+        const double wordsMs = line.draw(words + curse, 5, name(words)) - none;
         std::printf("lblEQWORDS curse, name \"Zed\":              %9.4f ms\n", shortMs);
         std::printf("lblEQWORDS curse, name of 35, shortened:    %9.4f ms\n", longMs);
         std::printf("lblEQWORDS curse, name %7zu, one word:   %9.4f ms\n", kLong, wordMs);

@@ -132,6 +132,12 @@ MonsterRecord MonsterOfNumber(int number) {
     return {};
 }
 
+std::vector<std::string_view> MonsterNames() {
+    std::vector<std::string_view> names{"Zombie"};
+    for (const MonsterRow& r : kMonsters) names.emplace_back(r.name);
+    return names;
+}
+
 Encounter StartEncounter(Game& g) {
     GameRecord rec;
     if (!ReadRecordOrRefuse(g, rec)) return Encounter::Refused;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/record.h"
 #include "toolkit/dice.h"
@@ -42,6 +43,8 @@ bool ReadFight(Game& g, GameRecord& rec, MonsterRecord& m);
 
 // The monster of a MonsterNumber (1 to 26, 97 to 100) as the encounter first writes it.
 MonsterRecord MonsterOfNumber(int number);
+// The name of every monster a fight can bring, the Zombie a Skeleton can rise as included.
+std::vector<std::string_view> MonsterNames();
 
 // What became of an encounter: a fight began; nothing happened (the room of a boss
 // already beaten); or a file could not be read or written and the click was refused

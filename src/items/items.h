@@ -2,8 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/record.h"
+#include "toolkit/control.h"
 
 namespace mg {
 
@@ -22,6 +25,14 @@ void RefreshEquipmentSheet(Game& g, const GameRecord& rec);
 // next click on the sheet or the next opening of the screen. Bound to every assignment
 // of the message line.
 void ShowWordsOnSheet(Game& g);
+
+// A sentence as the sheet's one line shows it: the message's last line, with each run
+// of blanks (which pushes a second sentence onto the message line's next line) as one.
+std::string OneLineOf(std::string_view words);
+
+// Where the player's name stands in a line: every place it stands as a word of its own
+// and not as a word of a monster's or an item's name ("Commander" in "Squasher Commander").
+std::vector<tk::TextSpan> PlayerNameSpans(std::string_view line, std::string_view name);
 
 // The carried items in lblEQ(25) to lblEQ(38), one under another without gaps.
 void ShowCarriedItems(Game& g, const GameRecord& rec);

@@ -2,16 +2,25 @@
 // record, and in which form.
 #include "items/items.h"
 
+#include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "combat/combat.h"
 #include "game/game.h"
 #include "game/record.h"
 #include "game/skillbuttons.h"
+#include "items/itemtables.h"
 #include "toolkit/text.h"
 
 namespace mg {
 namespace {
+
+bool IsWordByte(char ch) {
+    const auto u = static_cast<unsigned char>(ch);
+    return u >= 0x80 || std::isalnum(u) != 0;
+}
 
 // The values that both the opening of the sheet and a change of equipment write.
 void ShowNumbersAndSlots(Game& g, const GameRecord& rec) {
@@ -55,19 +64,55 @@ void ShowCharacterSheet(Game& g) {
     ShowNumbersAndSlots(g, rec);
 }
 
-void ShowWordsOnSheet(Game& g) {
-    if (!g.picEQScreen.visible()) return;
-    // The sheet has one line: it takes the message's last line, and the runs of blanks
-    // that push a second sentence onto the message line's next line become one blank.
-    std::string_view words = g.lblWORDS.caption();
+std::string OneLineOf(std::string_view words) {
     while (!words.empty() && (words.back() == '\n' || words.back() == '\r')) words.remove_suffix(1);
     if (const size_t br = words.find_last_of("\r\n"); br != std::string_view::npos) words.remove_prefix(br + 1);
     std::string line;
     for (char ch : words)
-        if (ch != ' ' || line.empty() || line.back() != ' ') line += ch;
+        if (ch != ' ' || (!line.empty() && line.back() != ' ')) line += ch;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+std::vector<tk::TextSpan> PlayerNameSpans(std::string_view line, std::string_view name) {
+    std::vector<tk::TextSpan> spans;
+    if (name.empty()) return spans;
+    // The monsters and items whose names hold the player's name as a word of their own.
+    std::vector<std::string_view> holders;
+    auto consider = [&](std::string_view other) {
+        if (other.size() > name.size() && other.find(name) != std::string_view::npos) holders.push_back(other);
+    };
+    for (std::string_view monster : MonsterNames()) consider(monster);
+    for (const ItemSlotRow& item : kItemSlotTable) consider(item.name);
+
+    auto standsAlone = [&](size_t at, size_t length) {
+        const size_t end = at + length;
+        return (at == 0 || !IsWordByte(line[at - 1])) && (end == line.size() || !IsWordByte(line[end]));
+    };
+    auto insideAHolder = [&](size_t at) {
+        for (std::string_view holder : holders)
+            for (size_t in = holder.find(name); in != std::string_view::npos; in = holder.find(name, in + 1))
+                if (at >= in && line.substr(at - in, holder.size()) == holder && standsAlone(at - in, holder.size()))
+                    return true;
+        return false;
+    };
+    for (size_t at = line.find(name); at != std::string_view::npos;) {
+        if (standsAlone(at, name.size()) && !insideAHolder(at)) {
+            spans.push_back({at, name.size()});
+            at = line.find(name, at + name.size());
+        } else {
+            at = line.find(name, at + 1);
+        }
+    }
+    return spans;
+}
+
+void ShowWordsOnSheet(Game& g) {
+    if (!g.picEQScreen.visible()) return;
+    const std::string line = OneLineOf(g.lblWORDS.caption());
     g.lblEQWORDS.setCaption(line);
     // The player's name gives way first, so that the rest of the sentence reads whole.
-    g.lblEQWORDS.setShortenable(g.lblNAME(0).caption());
+    g.lblEQWORDS.setShortenable(PlayerNameSpans(line, OneLineOf(g.lblNAME(0).caption())));
     g.lblEQWORDS.setVisible(!line.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "toolkit/image.h"
 #include "toolkit/platform.h"
@@ -25,15 +26,16 @@ void Control::touch() { form_.touch(); }
 void Control::setCaption(const std::string& text) {
     if (caption_ != text) {
         caption_ = text;
+        shortenable_.clear();
         if (caret_ > static_cast<int>(caption_.size())) caret_ = static_cast<int>(caption_.size());
         touch();
     }
     if (onCaptionSet) onCaptionSet(index_);
 }
 
-void Control::setShortenable(const std::string& text) {
-    if (shortenable_ == text) return;
-    shortenable_ = text;
+void Control::setShortenable(std::vector<TextSpan> spans) {
+    if (shortenable_ == spans) return;
+    shortenable_ = std::move(spans);
     touch();
 }
 
@@ -486,7 +488,9 @@ int Form::fireDueTimers(std::int64_t now) {
 namespace tk {
 
 struct Form::Snapshot::Saved {
-    std::string caption, shortenable, tag;
+    std::string caption;
+    std::vector<TextSpan> shortenable;
+    std::string tag;
     bool visible, enabled;
     int left, top, width, height;
     Color fore, back;

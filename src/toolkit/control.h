@@ -3,6 +3,7 @@
 // A backend draws this model and feeds input into it; the game changes only it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,6 +59,12 @@ enum class Kind {
 
 enum class Align { Left, Right, Center };
 
+// A run of bytes of a caption.
+struct TextSpan {
+    std::size_t at = 0, length = 0;
+    bool operator==(const TextSpan&) const = default;
+};
+
 // Keys the text box understands; the backend maps its own key codes to these.
 enum class Key { Backspace, Delete, Left, Right, Home, End };
 
@@ -84,11 +91,11 @@ public:
     const std::string& text() const;   // text box: its text; list box: the selected row's text
     void setText(const std::string& text) { setCaption(text); }
 
-    // Labels: text that may stand shortened wherever it stands whole in the caption,
-    // when the caption is too long for the lines the label shows (the player's name on
-    // a one-line label, so that the rest of a sentence reads whole). "" for none.
-    const std::string& shortenable() const { return shortenable_; }
-    void setShortenable(const std::string& text);
+    // Labels: runs of the caption, all holding one text, that may stand shortened when
+    // the caption is too long for the lines the label shows (the player's name on a
+    // one-line label, so that the rest of a sentence reads whole). A new caption clears them.
+    const std::vector<TextSpan>& shortenable() const { return shortenable_; }
+    void setShortenable(std::vector<TextSpan> spans);
 
     const std::string& tag() const { return tag_; }
     void setTag(const std::string& tag);
@@ -201,7 +208,7 @@ private:
     std::vector<Control*> children_;
 
     std::string caption_;
-    std::string shortenable_;
+    std::vector<TextSpan> shortenable_;
     std::string tag_;
     bool visible_ = true;
     bool enabled_ = true;

@@ -127,7 +127,7 @@ TEST_P(CurseLine, KeepsEveryRuleAndItsInkInItsBox) {
     sdlb::FontCache fonts;
     TTF_Font* font = fonts.get(g.lblEQWORDS.font());
     const int width = sdlb::InnerRect(g.lblEQWORDS).w;
-    const std::string shown = sdlb::ShortenToFit(font, sentence, name, width, 1);
+    const std::string shown = sdlb::ShortenToFit(font, sentence, g.lblEQWORDS.shortenable(), width, 1);
     EXPECT_TRUE(shown.ends_with(" has been cursed and cannot remove the item!")) << shown;
     EXPECT_EQ(sdlb::WrapText(font, shown, width).size(), 1u) << shown;
     EXPECT_EQ(shown == sentence, name.size() <= 13) << shown;
@@ -135,12 +135,12 @@ TEST_P(CurseLine, KeepsEveryRuleAndItsInkInItsBox) {
     app->render();
     const SDL_Rect box = app->windowRect(g.lblEQWORDS);
     const auto drawn = e2e::PixelsOf(*app, box);
+    const std::vector<tk::TextSpan> spans = g.lblEQWORDS.shortenable();
     g.lblEQWORDS.setCaption(shown);
-    g.lblEQWORDS.setShortenable("");
     app->render();
     EXPECT_EQ(e2e::PixelsOf(*app, box), drawn) << "the window shows \"" << shown << "\"";
     g.lblEQWORDS.setCaption(sentence);
-    g.lblEQWORDS.setShortenable(name);
+    g.lblEQWORDS.setShortenable(spans);
 
     // The same window without the sentence differs from it only inside the line's box.
     app->render();

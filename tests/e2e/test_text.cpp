@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "backend/headless/headless.h"
-#include "e2e_util.h"
 #include "backend/sdl/fonts.h"
 #include "backend/sdl/render.h"
 #include "backend/sdl/sdl_platform.h"
-#include "game/game.h"
 #include "combat/combat.h"
 #include "combat/potions.h"
+#include "e2e_util.h"
+#include "game/game.h"
 #include "game/record.h"
 #include "items/items.h"
 #include "items/itemtables.h"
@@ -421,19 +421,20 @@ TEST(Fonts, TheSheetsLineShortensOnlyThePlayersName) {
         "Bartholomew Quickfingers-Longshanks",                               // 35
         "Bartholomew Quickfingers-Longshanks of the Western Marches Inns",   // 63
         "Quickfingers-Longshanks-Bartholomew-Ironwood-Westmarch-Brightbow",  // one word
+        "Will Quickfingers-Longshanks",   // a first word narrower than its cuts
         std::string(1000, 'W'),
     };
     const std::pair<std::string, std::string> sentences[] = {
         {"", " has been cursed and cannot remove the item!"},
         {"Squasher Footsoldier tries to attack ", ", but misses!"},
-        {"Goblin King whacks ", " for 12 points of damage!"},
+        {"Gruesome Corpse violently whacks ", " for 1 point of damage!"},
         {"", " ran away from the Squasher Commander"},
     };
     for (const std::string& name : names) {
         for (const auto& [before, after] : sentences) {
             const std::string sentence = before + name + after;
             SCOPED_TRACE(sentence.substr(0, 120));
-            const std::string shown = sdlb::ShortenToFit(font, sentence, name, width, 1);
+            const std::string shown = sdlb::ShortenToFit(font, sentence, mg::PlayerNameSpans(sentence, name), width, 1);
             EXPECT_TRUE(fits(shown)) << shown.substr(0, 120);
             // Every word but the name as it was; the name whole, its first word, or cut with "...".
             ASSERT_TRUE(shown.starts_with(before) && shown.ends_with(after)) << shown.substr(0, 120);
@@ -445,20 +446,25 @@ TEST(Fonts, TheSheetsLineShortensOnlyThePlayersName) {
             EXPECT_FALSE(fits(sentence)) << "shortened though it fits";
             const std::string first = name.substr(0, name.find(' '));
             if (form == first) continue;
+            if (first != name) EXPECT_FALSE(fits(before + first + after)) << "the first word would fit";
             ASSERT_TRUE(form.ends_with("...")) << form;
             const std::string kept = form.substr(0, form.size() - 3);
             ASSERT_FALSE(kept.empty());
             EXPECT_TRUE(first.starts_with(kept)) << form;
-            // Only as far as needed: one more letter (or the first word) would not fit.
-            const std::string longer = kept.size() + 1 < first.size() ? first.substr(0, kept.size() + 1) + "..." : first;
-            EXPECT_FALSE(fits(before + longer + after)) << longer.substr(0, 120);
+            // Only as far as needed: one more letter would not fit.
+            if (kept.size() + 1 < first.size())
+                EXPECT_FALSE(fits(before + first.substr(0, kept.size() + 1) + "..." + after)) << form;
         }
     }
-    // A name the sentence does not hold, or a sentence too long for any form of the
-    // name, ends at its last whole word as any caption does.
+
+    // A word of the monster's name that is the player's name too stays whole; a
+    // sentence too long for any form of the name ends at its last whole word.
+    const std::string clash = "Squasher Commander violently slashes Commander for 123 points of damage!";
+    const std::string shown = sdlb::ShortenToFit(font, clash, mg::PlayerNameSpans(clash, "Commander"), width, 1);
+    EXPECT_EQ(shown, "Squasher Commander violently slashes C... for 123 points of damage!");
+    EXPECT_FALSE(fits(shown));
     const std::string noName = "Squasher Commander summons a blizzard and freezes the Goblin for 123 points of damage!";
-    EXPECT_EQ(sdlb::ShortenToFit(font, noName, "Daxon", width, 1), noName);
-    EXPECT_EQ(sdlb::ShortenToFit(font, "A sentence too short.", "Bartholomew Quickfingers", width, 1), "A sentence too short.");
+    EXPECT_EQ(sdlb::ShortenToFit(font, noName, mg::PlayerNameSpans(noName, "Daxon"), width, 1), noName);
 }
 
 // The message line holds the game's longest texts whole for a name of twelve

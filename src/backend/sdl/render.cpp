@@ -1,7 +1,6 @@
 #include "backend/sdl/render.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "toolkit/image.h"
@@ -237,65 +236,59 @@ std::vector<std::string> WrapText(TTF_Font* font, std::string_view caption, int 
 
 namespace {
 
-bool IsWordByte(char ch) {
-    const auto u = static_cast<unsigned char>(ch);
-    return u >= 0x80 || std::isalnum(u) != 0;
-}
-
-// The caption with every occurrence of text that stands as a whole (no letter or digit
-// right before or after it) put as replacement.
-std::string ReplaceWhole(std::string_view caption, std::string_view text, std::string_view replacement) {
+// The caption with each of its spans (in order, apart) put as replacement.
+std::string ReplaceSpans(std::string_view caption, const std::vector<tk::TextSpan>& spans, std::string_view replacement) {
     std::string out;
     size_t from = 0;
-    for (size_t at = caption.find(text); at != std::string_view::npos;) {
-        const size_t end = at + text.size();
-        if ((at > 0 && IsWordByte(caption[at - 1])) || (end < caption.size() && IsWordByte(caption[end]))) {
-            at = caption.find(text, at + 1);
-            continue;
-        }
-        out.append(caption.substr(from, at - from)).append(replacement);
-        from = end;
-        at = caption.find(text, end);
+    for (const tk::TextSpan& s : spans) {
+        out.append(caption.substr(from, s.at - from)).append(replacement);
+        from = s.at + s.length;
     }
     return out.append(caption.substr(from));
 }
 
 }  // namespace
 
-std::string ShortenToFit(TTF_Font* font, std::string_view caption, std::string_view shortenable, int width,
+std::string ShortenToFit(TTF_Font* font, std::string_view caption, const std::vector<tk::TextSpan>& spans, int width,
                          size_t lines) {
     auto fits = [&](std::string_view s) { return WrapText(font, s, width, lines + 1).size() <= lines; };
-    const size_t start = shortenable.find_first_not_of(' ');
-    if (!font || start == std::string_view::npos || fits(caption)) return std::string(caption);
-
-    // The shorter forms, longest first: the first word alone (when there are more),
-    // then that word cut to one letter less each time.
-    const std::string_view word = shortenable.substr(start, shortenable.find(' ', start) - start);
-    // A cut of more letters than the line has pixels cannot fit, so none is tried.
-    const size_t whole = word.size() < shortenable.size() ? 1 : 0;
-    const size_t longestCut = std::min(word.size() - 1, static_cast<size_t>(std::max(width, 1)));
-    const size_t count = whole + longestCut;
-    if (count == 0) return std::string(caption);
-    auto form = [&](size_t i) {
-        return i < whole ? std::string(word) : std::string(word.substr(0, longestCut - (i - whole))) + "...";
-    };
-
-    // A longer form fits wherever a shorter one does not, so the first that fits is
-    // searched for; the shortest stands when none does.
-    size_t lo = 0, hi = count - 1;
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        if (fits(ReplaceWhole(caption, shortenable, form(mid)))) hi = mid;
-        else lo = mid + 1;
+    if (!font || spans.empty() || fits(caption)) return std::string(caption);
+    // Spans that do not lie in order inside the caption, or that hold different texts,
+    // are not the caller's one text: the caption is shown as it is.
+    const std::string_view text = caption.substr(std::min(spans[0].at, caption.size()), spans[0].length);
+    size_t end = 0;
+    for (const tk::TextSpan& s : spans) {
+        if (s.at < end || s.at > caption.size() || caption.substr(s.at, s.length) != text || text.empty())
+            return std::string(caption);
+        end = s.at + s.length;
     }
-    // A short name has no narrower form ("Vexa" against "V..."). A long one is known to
+    auto shortened = [&](std::string_view form) { return ReplaceSpans(caption, spans, form); };
+
+    // First the text's first word alone, when it has more than one.
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::string(caption);
+    const std::string_view word = text.substr(start, text.find(' ', start) - start);
+    if (word.size() < text.size() && fits(shortened(word))) return shortened(word);
+
+    // Then that word cut and ended with "...": the more letters kept, the wider the
+    // caption, so the most that fit are searched for; one letter stands when none fit.
+    // A cut of more letters than the line has pixels cannot fit, so none is tried.
+    size_t lo = 1, hi = std::min(word.size() - 1, static_cast<size_t>(std::max(width, 1)));
+    if (hi < 1) return std::string(caption);
+    auto cut = [&](size_t n) { return std::string(word.substr(0, n)) + "..."; };
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo + 1) / 2;
+        if (fits(shortened(cut(mid)))) lo = mid;
+        else hi = mid - 1;
+    }
+    // A short text has no narrower form ("Vexa" against "V..."). A long one is known to
     // be wider from its first letters, so that it is never measured whole.
-    const std::string chosen = form(lo);
+    const std::string chosen = cut(lo);
     const int chosenWidth = Canvas::textWidth(font, tk::Cp1252ToUtf8(chosen));
-    auto widthOfFirst = [&](size_t n) { return Canvas::textWidth(font, tk::Cp1252ToUtf8(shortenable.substr(0, n))); };
-    if (widthOfFirst(chosen.size() + 8) <= chosenWidth && widthOfFirst(shortenable.size()) <= chosenWidth)
+    auto widthOfFirst = [&](size_t n) { return Canvas::textWidth(font, tk::Cp1252ToUtf8(text.substr(0, n))); };
+    if (widthOfFirst(chosen.size() + 8) <= chosenWidth && widthOfFirst(text.size()) <= chosenWidth)
         return std::string(caption);
-    return ReplaceWhole(caption, shortenable, chosen);
+    return shortened(chosen);
 }
 
 void Renderer::draw(Canvas& cv, const tk::Form& form, const ViewState& view) {

@@ -197,6 +197,13 @@ TEST_F(Equipment, TheSheetsLineShowsTheMessageLineOnOneLine) {
         EXPECT_EQ(g.lblEQWORDS.caption(), c.line);
         EXPECT_TRUE(g.lblEQWORDS.shown());
     }
+    // A name with blanks to spare is found in the line as the line shows it.
+    g.lblNAME(0).setCaption(" Bartholomew  Quickfingers ");
+    g.lblWORDS.setCaption(" Bartholomew  Quickfingers  has been cursed and cannot remove the item!");
+    EXPECT_EQ(g.lblEQWORDS.caption(), "Bartholomew Quickfingers has been cursed and cannot remove the item!");
+    EXPECT_EQ(g.lblEQWORDS.shortenable(), (std::vector<tk::TextSpan>{{0, 24}}));
+    g.lblNAME(0).setCaption("Daxon");
+
     g.lblWORDS.setCaption("Daxon's turn!");   // the same sentence again shows again
     g.lblEQWORDS.setVisible(false);
     g.lblWORDS.setCaption("Daxon's turn!");
@@ -218,7 +225,7 @@ TEST_F(Equipment, ACursedItemLocksItsSlot) {
     EXPECT_EQ(g.lblWORDS.caption(), "Daxon has been cursed and cannot remove the item!");
     EXPECT_TRUE(g.lblEQWORDS.shown());   // the screen covers the message line
     EXPECT_EQ(g.lblEQWORDS.caption(), g.lblWORDS.caption());
-    EXPECT_EQ(g.lblEQWORDS.shortenable(), "Daxon");   // the name gives way on a short line   // the name gives way on a short line
+    EXPECT_EQ(g.lblEQWORDS.shortenable(), (std::vector<tk::TextSpan>{{0, 5}}));   // the name gives way on a short line
     EXPECT_EQ(Sound(), "Badmove3.wav");
     EXPECT_EQ(Record().hitPercent.num(), 35 - 77);
     const GameRecord cursed = Record();

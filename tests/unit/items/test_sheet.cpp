@@ -1,5 +1,6 @@
 // The character sheet shows the record in the sheet's labels and forms.
 #include "equipment_fixture.h"
+#include "items/items.h"
 
 namespace {
 
@@ -71,6 +72,43 @@ TEST_F(Sheet, FourteenCarriedItemsFillEveryRowAndOpeningWritesNothing) {
     ASSERT_TRUE(Click("lblWALK", 3));   // STUFF again
     EXPECT_EQ(Record(), before);
     EXPECT_EQ(g.lblEQ(38).caption(), "Item 13");
+}
+
+struct NameCase {
+    const char* line;
+    const char* name;
+    std::vector<tk::TextSpan> spans;
+};
+
+// The player's name is found where it stands as a word of its own, and not where it is
+// a word of the monster's or an item's name.
+TEST(SheetLine, ThePlayersNameIsFoundWhereItStandsAlone) {
+    const NameCase cases[] = {
+        {"Daxon has been cursed and cannot remove the item!", "Daxon", {{0, 5}}},
+        {"Daxon drinks the Red Potion... Daxon feels better!", "Daxon", {{0, 5}, {31, 5}}},
+        {"Daxon's turn!", "Daxon", {{0, 5}}},
+        {"Squasher Commander slashes Commander for 12 points of damage!", "Commander", {{27, 9}}},
+        {"Ant Warrior tries to attack Ant, but misses!", "Ant", {{28, 3}}},
+        {"Goblin King whacks Goblin for 1 point of damage!", "Goblin", {{19, 6}}},
+        {"Goblin tries to attack Goblin, but misses!", "Goblin", {{0, 6}, {23, 6}}},
+        {"Potion drinks the Red Potion... Potion feels better!", "Potion", {{0, 6}, {32, 6}}},
+        {"Ashen Ash punches the Bat.", "Ash", {{6, 3}}},
+        {"Daxon ran away from the Bat", "", {}},
+        {"Daxon ran away from the Bat", "Vexa", {}},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(mg::PlayerNameSpans(c.line, c.name), c.spans);
+    }
+}
+
+// The sheet's line is one line: the message's last line, its runs of blanks as one.
+TEST(SheetLine, AMessageIsShownOnOneLine) {
+    EXPECT_EQ(mg::OneLineOf("Daxon drinks the Red Potion..." + std::string(36, ' ') + "Daxon feels better!"),
+              "Daxon drinks the Red Potion... Daxon feels better!");
+    EXPECT_EQ(mg::OneLineOf("Daxon punches the Goblin.\r\nThe fight waits.\r\n"), "The fight waits.");
+    EXPECT_EQ(mg::OneLineOf("  Bartholomew   Quickfingers  "), "Bartholomew Quickfingers");
+    EXPECT_EQ(mg::OneLineOf(""), "");
 }
 
 }  // namespace
