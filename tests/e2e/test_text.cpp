@@ -446,14 +446,17 @@ TEST(Fonts, TheSheetsLineShortensOnlyThePlayersName) {
             EXPECT_FALSE(fits(sentence)) << "shortened though it fits";
             const std::string first = name.substr(0, name.find(' '));
             if (form == first) continue;
-            if (first != name) EXPECT_FALSE(fits(before + first + after)) << "the first word would fit";
+            if (first != name) {
+                EXPECT_FALSE(fits(before + first + after)) << "the first word would fit";
+            }
             ASSERT_TRUE(form.ends_with("...")) << form;
             const std::string kept = form.substr(0, form.size() - 3);
             ASSERT_FALSE(kept.empty());
             EXPECT_TRUE(first.starts_with(kept)) << form;
             // Only as far as needed: one more letter would not fit.
-            if (kept.size() + 1 < first.size())
+            if (kept.size() + 1 < first.size()) {
                 EXPECT_FALSE(fits(before + first.substr(0, kept.size() + 1) + "..." + after)) << form;
+            }
         }
     }
 
@@ -465,6 +468,32 @@ TEST(Fonts, TheSheetsLineShortensOnlyThePlayersName) {
     EXPECT_FALSE(fits(shown));
     const std::string noName = "Squasher Commander summons a blizzard and freezes the Goblin for 123 points of damage!";
     EXPECT_EQ(sdlb::ShortenToFit(font, noName, mg::PlayerNameSpans(noName, "Daxon"), width, 1), noName);
+
+    // Where the first word fits and its cuts, which end in "...", are wider and do not,
+    // the first word stands.
+    const std::string will = "Will Quickfingers-Longshanks", damage = " for 1 point of damage!";
+    std::string before;
+    for (std::string pad = "Squasher Commander summons a "; pad.size() < 200 && before.empty(); pad += ' ')
+        if (fits(pad + "Will" + damage) && !fits(pad + "Wil..." + damage)) before = pad;
+    ASSERT_FALSE(before.empty()) << "no line where the first word fits and its cut does not";
+    const std::string hit = before + will + damage;
+    EXPECT_EQ(sdlb::ShortenToFit(font, hit, mg::PlayerNameSpans(hit, will), width, 1), before + "Will" + damage);
+
+    // Where no form fits, the narrowest stands.
+    const std::string freezes = "Squasher Commander summons a blizzard and freezes ", points = " for 123 points of damage!";
+    for (const auto& [name, form] : {std::pair<std::string, std::string>{"J Bartholomew Quickfingers-Longshanks", "J"},
+                                     {"Al Bartholomew", "Al"},
+                                     {"Bartholomew", "B..."}}) {
+        const std::string sentence = freezes + name + points;
+        EXPECT_EQ(sdlb::ShortenToFit(font, sentence, mg::PlayerNameSpans(sentence, name), width, 1),
+                  freezes + form + points);
+    }
+
+    // Spans that do not lie inside the caption, or hold different texts, shorten nothing.
+    const std::string curse = "Bartholomew Quickfingers-Longshanks has been cursed and cannot remove the item!";
+    for (const std::vector<tk::TextSpan>& spans :
+         {std::vector<tk::TextSpan>{{36, 1000}}, {{0, std::string::npos}}, {{500, 3}}, {{0, 11}, {5, 11}}, {{0, 11}, {12, 11}}})
+        EXPECT_EQ(sdlb::ShortenToFit(font, curse, spans, width, 1), curse);
 }
 
 // The message line holds the game's longest texts whole for a name of twelve

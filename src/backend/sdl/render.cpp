@@ -258,35 +258,46 @@ std::string ShortenToFit(TTF_Font* font, std::string_view caption, const std::ve
     const std::string_view text = caption.substr(std::min(spans[0].at, caption.size()), spans[0].length);
     size_t end = 0;
     for (const tk::TextSpan& s : spans) {
-        if (s.at < end || s.at > caption.size() || caption.substr(s.at, s.length) != text || text.empty())
+        if (text.empty() || s.at < end || s.at > caption.size() || s.length > caption.size() - s.at ||
+            caption.substr(s.at, s.length) != text)
             return std::string(caption);
         end = s.at + s.length;
     }
     auto shortened = [&](std::string_view form) { return ReplaceSpans(caption, spans, form); };
+    auto widthOf = [&](std::string_view s) { return Canvas::textWidth(font, tk::Cp1252ToUtf8(s)); };
 
     // First the text's first word alone, when it has more than one.
     const size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return std::string(caption);
     const std::string_view word = text.substr(start, text.find(' ', start) - start);
-    if (word.size() < text.size() && fits(shortened(word))) return shortened(word);
+    const bool wordAlone = word.size() < text.size();
+    if (wordAlone && fits(shortened(word))) return shortened(word);
 
     // Then that word cut and ended with "...": the more letters kept, the wider the
-    // caption, so the most that fit are searched for; one letter stands when none fit.
-    // A cut of more letters than the line has pixels cannot fit, so none is tried.
-    size_t lo = 1, hi = std::min(word.size() - 1, static_cast<size_t>(std::max(width, 1)));
-    if (hi < 1) return std::string(caption);
-    auto cut = [&](size_t n) { return std::string(word.substr(0, n)) + "..."; };
-    while (lo < hi) {
-        const size_t mid = lo + (hi - lo + 1) / 2;
-        if (fits(shortened(cut(mid)))) lo = mid;
-        else hi = mid - 1;
+    // caption, so the most that fit are searched for. A cut of more letters than the
+    // line has pixels cannot fit, so none is tried.
+    std::string chosen;
+    if (word.size() > 1) {
+        size_t lo = 1, hi = std::min(word.size() - 1, static_cast<size_t>(std::max(width, 1)));
+        auto cut = [&](size_t n) { return std::string(word.substr(0, n)) + "..."; };
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo + 1) / 2;
+            if (fits(shortened(cut(mid)))) lo = mid;
+            else hi = mid - 1;
+        }
+        chosen = cut(lo);
     }
+    // When no form fits, the narrowest stands ("J", or "Al" rather than "A...").
+    if (wordAlone && (chosen.empty() || (!fits(shortened(chosen)) && widthOf(word) <= widthOf(chosen))))
+        chosen = word;
+    if (chosen.empty()) return std::string(caption);
+
     // A short text has no narrower form ("Vexa" against "V..."). A long one is known to
-    // be wider from its first letters, so that it is never measured whole.
-    const std::string chosen = cut(lo);
-    const int chosenWidth = Canvas::textWidth(font, tk::Cp1252ToUtf8(chosen));
-    auto widthOfFirst = [&](size_t n) { return Canvas::textWidth(font, tk::Cp1252ToUtf8(text.substr(0, n))); };
-    if (widthOfFirst(chosen.size() + 8) <= chosenWidth && widthOfFirst(text.size()) <= chosenWidth)
+    // be wider from its first letters, or by having more letters than the line has
+    // pixels, so that it is never measured whole.
+    const int chosenWidth = widthOf(chosen);
+    if (widthOf(text.substr(0, chosen.size() + 8)) <= chosenWidth && text.size() <= static_cast<size_t>(std::max(width, 0)) &&
+        widthOf(text) <= chosenWidth)
         return std::string(caption);
     return shortened(chosen);
 }
