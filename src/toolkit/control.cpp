@@ -513,10 +513,10 @@ Form::Snapshot Form::snapshot() const {
     saved->reserve(controls_.size());
     for (const auto& up : controls_) {
         const Control& c = *up;
-        saved->push_back({c.caption_, c.shortenable_, c.tag_, c.visible_, c.enabled_, c.left_, c.top_, c.width_, c.height_, c.fore_,
-                          c.back_, c.font_, c.align_, c.border_, c.transparent_, c.picturePath_, c.picture_, c.value_,
-                          c.rows_, c.listIndex_, c.topIndex_, c.caret_, c.checked_, c.interval_, c.dueAt_, c.x1, c.y1,
-                          c.x2, c.y2});
+        saved->push_back({c.caption_, c.shortenable_, c.tag_, c.visible_, c.enabled_, c.left_, c.top_, c.width_,
+                          c.height_, c.fore_, c.back_, c.font_, c.align_, c.border_, c.transparent_, c.picturePath_,
+                          c.picture_, c.value_, c.rows_, c.listIndex_, c.topIndex_, c.caret_, c.checked_, c.interval_,
+                          c.dueAt_, c.x1, c.y1, c.x2, c.y2});
     }
     Snapshot s;
     s.saved_ = std::move(saved);

@@ -480,7 +480,8 @@ TEST(Fonts, TheSheetsLineShortensOnlyThePlayersName) {
     EXPECT_EQ(sdlb::ShortenToFit(font, hit, mg::PlayerNameSpans(hit, will), width, 1), before + "Will" + damage);
 
     // Where no form fits, the narrowest stands.
-    const std::string freezes = "Squasher Commander summons a blizzard and freezes ", points = " for 123 points of damage!";
+    const std::string freezes = "Squasher Commander summons a blizzard and freezes ";
+    const std::string points = " for 123 points of damage!";
     for (const auto& [name, form] : {std::pair<std::string, std::string>{"J Bartholomew Quickfingers-Longshanks", "J"},
                                      {"Al Bartholomew", "Al"},
                                      {"Bartholomew", "B..."}}) {
@@ -491,8 +492,8 @@ TEST(Fonts, TheSheetsLineShortensOnlyThePlayersName) {
 
     // Spans that do not lie inside the caption, or hold different texts, shorten nothing.
     const std::string curse = "Bartholomew Quickfingers-Longshanks has been cursed and cannot remove the item!";
-    for (const std::vector<tk::TextSpan>& spans :
-         {std::vector<tk::TextSpan>{{36, 1000}}, {{0, std::string::npos}}, {{500, 3}}, {{0, 11}, {5, 11}}, {{0, 11}, {12, 11}}})
+    using Spans = std::vector<tk::TextSpan>;
+    for (const Spans& spans : {Spans{{36, 1000}}, {{0, std::string::npos}}, {{500, 3}}, {{0, 11}, {5, 11}}, {{0, 11}, {12, 11}}})
         EXPECT_EQ(sdlb::ShortenToFit(font, curse, spans, width, 1), curse);
 }
 

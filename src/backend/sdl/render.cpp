@@ -237,7 +237,8 @@ std::vector<std::string> WrapText(TTF_Font* font, std::string_view caption, int 
 namespace {
 
 // The caption with each of its spans (in order, apart) put as replacement.
-std::string ReplaceSpans(std::string_view caption, const std::vector<tk::TextSpan>& spans, std::string_view replacement) {
+std::string ReplaceSpans(std::string_view caption, const std::vector<tk::TextSpan>& spans,
+                         std::string_view replacement) {
     std::string out;
     size_t from = 0;
     for (const tk::TextSpan& s : spans) {
@@ -296,8 +297,8 @@ std::string ShortenToFit(TTF_Font* font, std::string_view caption, const std::ve
     // be wider from its first letters, or by having more letters than the line has
     // pixels, so that it is never measured whole.
     const int chosenWidth = widthOf(chosen);
-    if (widthOf(text.substr(0, chosen.size() + 8)) <= chosenWidth && text.size() <= static_cast<size_t>(std::max(width, 0)) &&
-        widthOf(text) <= chosenWidth)
+    const bool fewLetters = text.size() <= static_cast<size_t>(std::max(width, 0));
+    if (widthOf(text.substr(0, chosen.size() + 8)) <= chosenWidth && fewLetters && widthOf(text) <= chosenWidth)
         return std::string(caption);
     return shortened(chosen);
 }

@@ -56,8 +56,8 @@ std::vector<std::string> WrapText(TTF_Font* font, std::string_view caption, int 
 // What a label with shortenable spans (the player's name) shows: the caption itself
 // when it fits the lines shown; otherwise the caption with every span put in the
 // longest shorter form of its text that lets it fit: the text's first word, then that
-// word cut and ended with "...". When no form lets it fit, the shortest is taken and the
-// caption wraps as any other. Code page in, code page out.
+// word cut and ended with "...". When no form lets it fit, the narrowest is taken and
+// the caption wraps as any other. Code page in, code page out.
 std::string ShortenToFit(TTF_Font* font, std::string_view caption, const std::vector<tk::TextSpan>& spans, int width,
                          size_t lines);
 

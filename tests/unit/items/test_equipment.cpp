@@ -187,7 +187,8 @@ TEST_F(Equipment, TheSheetsLineShowsTheMessageLineOnOneLine) {
     const struct {
         std::string words, line;
     } cases[] = {
-        {"Daxon drinks the Red Potion..." + gap + "Daxon feels better!", "Daxon drinks the Red Potion... Daxon feels better!"},
+        {"Daxon drinks the Red Potion..." + gap + "Daxon feels better!",
+         "Daxon drinks the Red Potion... Daxon feels better!"},
         {"Daxon punches the Goblin.\r\nThe fight waits.", "The fight waits."},
         {"Daxon's turn!", "Daxon's turn!"},
     };
