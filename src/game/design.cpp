@@ -412,11 +412,12 @@ void BuildDesign(tk::Form& form) {
     }
     AddLine(form, n, &ab, 0, 2400, 4060, 2400, white);
 
-    // The equipment screen covers the message line; a refusal or a curse made while it
+    // The equipment screen covers the message line; what the message line says while it
     // is open is also shown on the sheet, in the one band free across it: between the
     // body slot and the backpack's rule, where it hides no item, takes no item's click
-    // and crosses no rule. It is one line tall and lets the sheet show through, so a
-    // sentence too long for it (a long name's curse) loses its end inside the band.
+    // and crosses no rule. It is one line tall and lets the sheet show through; a
+    // sentence too long for it has the player's name shortened, and what still does not
+    // fit ends inside the band.
     Row eqWords{Kind::Label, "lblEQWORDS", -1, "picEQScreen", -1, 0, 2940, 4035, 180, "", T825, 0xFFFFFF, kNone,
                 HIDDEN | FORE | TRANSP, nullptr};
     Apply(form.add(Kind::Label, "lblEQWORDS", -1, &eq), eqWords, form);
