@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/headless/headless.h"
@@ -139,21 +140,38 @@ int main(int argc, char** argv) {
                     wordsMs / shortMs);
     }
 
-    // The equipment screen's one line with the curse sentence: the name gives way.
+    // The equipment screen's one line: the name gives way. The curse sentence fits once
+    // the name is short enough; a monster's long hit is too long with the name in any form.
     {
         LabelAlone line(dir, g.lblEQWORDS);
-        const std::string curse = " has been cursed and cannot remove the item!";
         const double none = line.draw("");
-        auto name = [](const std::string& n) { return std::vector<tk::TextSpan>{{0, n.size()}}; };
         const std::string bart = "Bartholomew Quickfingers-Longshanks";
-        const double shortMs = line.draw("Zed" + curse, 100, name("Zed")) - none;
-        const double longMs = line.draw(bart + curse, 100, name(bart)) - none;
-        const double wordMs = line.draw(word + curse, 5, name(word)) - none;
-        const double wordsMs = line.draw(words + curse, 5, name(words)) - none;
-        std::printf("lblEQWORDS curse, name \"Zed\":              %9.4f ms\n", shortMs);
-        std::printf("lblEQWORDS curse, name of 35, shortened:    %9.4f ms\n", longMs);
-        std::printf("lblEQWORDS curse, name %7zu, one word:   %9.4f ms\n", kLong, wordMs);
-        std::printf("lblEQWORDS curse, name %7zu, in words:   %9.4f ms\n", kLong, wordsMs);
+        const std::string firstOfTwo = word + " X", secondOfTwo = "X " + word;
+        struct Sentence {
+            const char* what;
+            std::string before, after;
+        };
+        const Sentence sentences[] = {
+            {"curse", "", " has been cursed and cannot remove the item!"},
+            {"blizzard", "Corporal Brickbone summons a blizzard and freezes ", " for 12 points of damage!"},
+        };
+        for (const Sentence& s : sentences) {
+            auto draw = [&](const std::string& name, int rounds) {
+                const std::vector<tk::TextSpan> spans{{s.before.size(), name.size()}};
+                return line.draw(s.before + name + s.after, rounds, spans) - none;
+            };
+            const double shortMs = draw("Zed", 100), longMs = draw(bart, 100);
+            std::printf("lblEQWORDS %-8s name \"Zed\":                     %9.4f ms\n", s.what, shortMs);
+            std::printf("lblEQWORDS %-8s name of 35 letters:             %9.4f ms\n", s.what, longMs);
+            const std::pair<const char*, const std::string*> huge[] = {
+                {"the only word", &word}, {"first of two", &firstOfTwo}, {"second of two", &secondOfTwo},
+                {"in words", &words}};
+            for (const auto& [how, name] : huge) {
+                const double ms = draw(*name, 5);
+                std::printf("lblEQWORDS %-8s %7zu letters, %-14s %9.4f ms (%.1f times the 35)\n", s.what, kLong,
+                            (std::string(how) + ":").c_str(), ms, ms / longMs);
+            }
+        }
     }
 
     // The name box, its caret at the end (where typing leaves it) and at the start.

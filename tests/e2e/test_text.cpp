@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "allocations.h"
 #include "backend/headless/headless.h"
 #include "backend/sdl/fonts.h"
 #include "backend/sdl/render.h"
@@ -488,6 +489,23 @@ TEST(Fonts, TheSheetsLineShortensOnlyThePlayersName) {
         const std::string sentence = freezes + name + points;
         EXPECT_EQ(sdlb::ShortenToFit(font, sentence, mg::PlayerNameSpans(sentence, name), width, 1),
                   freezes + form + points);
+    }
+
+    // A name's cost is bounded by the line: a first word of a million letters gives the
+    // line a word of a hundred gives, and is never copied or converted whole.
+    for (const auto& [before, after] : {std::pair<std::string, std::string>{freezes, points},
+                                        {"", " has been cursed and cannot remove the item!"}}) {
+        auto shown = [&](size_t letters) {
+            const std::string name = std::string(letters, 'W') + " X", sentence = before + name + after;
+            const std::vector<tk::TextSpan> spans = mg::PlayerNameSpans(sentence, name);
+            std::string line;
+            const size_t largest = e2e::LargestAllocationIn([&] { line = sdlb::ShortenToFit(font, sentence, spans, width, 1); });
+            EXPECT_LT(largest, 64u * 1024) << letters << " letters";
+            return line;
+        };
+        const std::string line = shown(100);
+        EXPECT_TRUE(line.starts_with(before + "W") && line.ends_with("..." + after)) << line;
+        EXPECT_EQ(shown(1'000'000), line);
     }
 
     // Spans that do not lie inside the caption, or hold different texts, shorten nothing.

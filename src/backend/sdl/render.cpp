@@ -260,18 +260,23 @@ std::string ShortenToFit(TTF_Font* font, std::string_view caption, const std::ve
     size_t end = 0;
     for (const tk::TextSpan& s : spans) {
         if (text.empty() || s.at < end || s.at > caption.size() || s.length > caption.size() - s.at ||
-            caption.substr(s.at, s.length) != text)
+            (&s != &spans[0] && caption.substr(s.at, s.length) != text))
             return std::string(caption);
         end = s.at + s.length;
     }
     auto shortened = [&](std::string_view form) { return ReplaceSpans(caption, spans, form); };
     auto widthOf = [&](std::string_view s) { return Canvas::textWidth(font, tk::Cp1252ToUtf8(s)); };
 
-    // First the text's first word alone, when it has more than one.
+    // First the text's first word alone, when it has more than one. A word of more
+    // letters than the lines have pixels cannot fit and is wider than any cut below,
+    // so it is not tried, and no more of it is read than shows it is too long: a name's
+    // cost is bounded by the line, however long its first word.
     const size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return std::string(caption);
-    const std::string_view word = text.substr(start, text.find(' ', start) - start);
-    const bool wordAlone = word.size() < text.size();
+    const size_t pixels = static_cast<size_t>(std::max(width, 1)), most = pixels * std::min(lines, pixels);
+    const std::string_view head = text.substr(start, most + 1);
+    const std::string_view word = head.substr(0, head.find(' '));
+    const bool wordAlone = word.size() < text.size() && word.size() <= most;
     if (wordAlone && fits(shortened(word))) return shortened(word);
 
     // Then that word cut and ended with "...": the more letters kept, the wider the
