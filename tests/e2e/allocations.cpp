@@ -1,6 +1,6 @@
 // The test program's operator new and delete: plain malloc and free that note the
-// largest allocation while a probe is armed. Every form is replaced, so that a
-// sanitizer sees malloc and free paired.
+// largest allocation while a probe is armed. Every unaligned form is replaced, so that
+// a sanitizer sees malloc and free paired; the aligned forms pair among themselves.
 #include "allocations.h"
 
 #include <atomic>
@@ -42,6 +42,9 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 namespace e2e {
 
 size_t LargestAllocationIn(const std::function<void()>& run) {
+    struct Disarm {
+        ~Disarm() { armed = false; }
+    } disarm;
     largest = 0;
     armed = true;
     run();

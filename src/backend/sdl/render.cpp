@@ -268,12 +268,15 @@ std::string ShortenToFit(TTF_Font* font, std::string_view caption, const std::ve
     auto widthOf = [&](std::string_view s) { return Canvas::textWidth(font, tk::Cp1252ToUtf8(s)); };
 
     // First the text's first word alone, when it has more than one. A word of more
-    // letters than the lines have pixels cannot fit and is wider than any cut below,
-    // so it is not tried, and no more of it is read than shows it is too long: a name's
-    // cost is bounded by the line, however long its first word.
+    // letters than the lines have pixels cannot fit and, at any width a label has, is
+    // wider than the cut chosen below, so it is not tried, and no more of it is read
+    // than shows it is too long: a name's cost is bounded by the line, however long
+    // its first word.
     const size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return std::string(caption);
-    const size_t pixels = static_cast<size_t>(std::max(width, 1)), most = pixels * std::min(lines, pixels);
+    const size_t pixels = static_cast<size_t>(std::max(width, 1)), rows = std::max<size_t>(lines, 1);
+    const size_t huge = std::numeric_limits<size_t>::max() - 1;
+    const size_t most = rows >= huge / pixels ? huge : pixels * rows;
     const std::string_view head = text.substr(start, most + 1);
     const std::string_view word = head.substr(0, head.find(' '));
     const bool wordAlone = word.size() < text.size() && word.size() <= most;
@@ -360,6 +363,7 @@ void Renderer::drawLabel(Canvas& cv, const tk::Control& c) {
     // what the label can show, however long it is.
     size_t shown = inner.h > 0 ? static_cast<size_t>((inner.h + skip - 1) / skip) : 0;
     std::string_view caption = c.caption();
+    if (shown == 0) return;
     std::string shortened;   // a label's caption is copied only where a name gives way
     if (!c.shortenable().empty()) caption = shortened = ShortenToFit(font, caption, c.shortenable(), inner.w, shown);
     for (const std::string& line : WrapText(font, caption, inner.w, shown)) {
