@@ -48,7 +48,6 @@ size_t LargestAllocationIn(const std::function<void()>& run) {
     largest = 0;
     armed = true;
     run();
-    armed = false;
     return largest;
 }
 

@@ -362,8 +362,8 @@ void Renderer::drawLabel(Canvas& cv, const tk::Control& c) {
     // Only the lines that start above the bottom edge are laid out: a caption costs
     // what the label can show, however long it is.
     size_t shown = inner.h > 0 ? static_cast<size_t>((inner.h + skip - 1) / skip) : 0;
-    std::string_view caption = c.caption();
     if (shown == 0) return;
+    std::string_view caption = c.caption();
     std::string shortened;   // a label's caption is copied only where a name gives way
     if (!c.shortenable().empty()) caption = shortened = ShortenToFit(font, caption, c.shortenable(), inner.w, shown);
     for (const std::string& line : WrapText(font, caption, inner.w, shown)) {
