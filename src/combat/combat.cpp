@@ -183,16 +183,16 @@ Encounter StartEncounter(Game& g) {
     MonsterRecord m = MonsterOfNumber(number);
     if (number == 3 && dice.roll(100) <= 48) {   // the Skeleton rises as a Zombie
         m.name = "Zombie";
-        m.hp = m.hp.num() + 12;
-        m.hit = m.hit.num() + 5;
-        m.power = m.power.num() + 1;
+        m.hp = HeldSum(m.hp.num(), 12);
+        m.hit = HeldSum(m.hit.num(), 5);
+        m.power = HeldSum(m.power.num(), 1);
         m.armor = 1;
-        m.exp = m.exp.num() * 2;
-        m.gold = m.gold.num() + 9;
+        m.exp = HeldSum(m.exp.num(), m.exp.num());
+        m.gold = HeldSum(m.gold.num(), 9);
         m.attack = "Claw";
         m.picture = "Zombie";
     }
-    if (g.lblEQ(9).caption() == "Robe of Riches") m.gold = m.gold.num() * 2;
+    if (g.lblEQ(9).caption() == "Robe of Riches") m.gold = HeldSum(m.gold.num(), m.gold.num());
     if (!WriteMonsterRecord(g, m)) {
         RefuseMonsterFile(g);
         return Encounter::Refused;

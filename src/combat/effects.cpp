@@ -242,8 +242,8 @@ void WonderStaff(PlayerAction& a, Scene& sc) {
         break;
     case 4:
         Retell(a, "'s staff screams and terrorizes", "moan.wav");
-        m.hit = m.hit.num() - 10;
-        m.evade = m.evade.num() - 10;
+        m.hit = HeldSum(m.hit.num(), -10);
+        m.evade = HeldSum(m.evade.num(), -10);
         a.baseDamage += 5;
         break;
     case 5:
@@ -284,8 +284,8 @@ void Apply(const EffectRule& r, PlayerAction& a, Scene& sc) {
         if (sc.rh == "Excalibur") a.baseDamage += level + 4;
         break;
     case Op::Terrorize:
-        s.monster.hit = s.monster.hit.num() - 10;
-        s.monster.evade = s.monster.evade.num() - 10;
+        s.monster.hit = HeldSum(s.monster.hit.num(), -10);
+        s.monster.evade = HeldSum(s.monster.evade.num(), -10);
         a.baseDamage += r.k;
         break;
     case Op::WonderStaff: WonderStaff(a, sc); break;

@@ -75,7 +75,7 @@ RecordResult RewardKill(Game& g, GameRecord& rec, const MonsterRecord& m, const 
     const long long room = tk::ValInt(g.lblROOM.caption());
 
     AddCapped(rec.counters[KillCount], 1);
-    rec.exp = rec.exp.num() + m.exp.num();
+    rec.exp = HeldSum(rec.exp.num(), m.exp.num());
 
     // Gold from the bag unless the loot roll finds better; a monster that can leave loot
     // leaves grey gold in the deepest rooms.

@@ -200,7 +200,7 @@ void tmrENEMY_Timer(Game& g) {
     const bool alive = m.hp.num() > 0;
 
     if (m.attack.str() == "Drain Tap" && alive) {
-        long long hp = m.hp.num() + blow.baseDamage;
+        long long hp = HeldSum(m.hp.num(), blow.baseDamage);
         // A drain without a cap of its own (a monster file naming the attack by hand)
         // heals without limit rather than striking the monster dead.
         if (blow.drainCap != 0 && hp > blow.drainCap) hp = blow.drainCap;

@@ -172,9 +172,9 @@ void DrinkPotion(Game& g) {
                 rec.counters[t.Steps] =
                     Held((t.PlusLevel ? rec.level.num() : 0) + t.Base + (t.Roll ? dice.roll(t.Roll) : 0));
                 rec.damageBonus = RecordValue(static_cast<long long>(Held(rec.damageBonus.num() + t.Damage)));
-                rec.hitPercent = RecordValue(rec.hitPercent.num() + t.Hit);
-                rec.armorBonus = RecordValue(rec.armorBonus.num() + t.Armor);
-                rec.evadePercent = RecordValue(rec.evadePercent.num() + t.Evade);
+                rec.hitPercent = HeldSum(rec.hitPercent.num(), t.Hit);
+                rec.armorBonus = HeldSum(rec.armorBonus.num(), t.Armor);
+                rec.evadePercent = HeldSum(rec.evadePercent.num(), t.Evade);
                 sentence = row->Sentence;
                 started = &t;
                 break;
@@ -184,7 +184,7 @@ void DrinkPotion(Game& g) {
                 sentence = row->Sentence;
                 break;
             case PotionDoes::GiveExp:
-                rec.exp = RecordValue(rec.exp.num() + kBrownPotionExp);
+                rec.exp = HeldSum(rec.exp.num(), kBrownPotionExp);
                 sentence = row->Sentence;
                 break;
             case PotionDoes::LiftCurses:
@@ -259,7 +259,7 @@ void FixBrokenItem(Game& g) {
 
     const FixRow& row = *FixRowOf(rec.backpack[brokenSlot]);
     const std::string repaired = row.Repairs[dice.roll(row.Count) - 1];
-    rec.exp = RecordValue(rec.exp.num() + row.Exp);
+    rec.exp = HeldSum(rec.exp.num(), row.Exp);
     rec.backpack[brokenSlot] = repaired;
     if (!WriteRecordOrRefuse(g, rec)) return;
     g.lblMP(0).setCaption(rec.sp.str());

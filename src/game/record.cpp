@@ -403,6 +403,14 @@ std::int16_t AddCapped(std::int16_t& field, long long delta, long long cap) {
     return field;
 }
 
+long long Held32(long long v) { return std::clamp(v, kValueMin, kValueMax); }
+
+long long HeldSum(long long a, long long b) {
+    long long sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kValueMax : kValueMin;
+    return Held32(sum);
+}
+
 std::int16_t Hold16(const RecordValue& v) {
     return static_cast<std::int16_t>(std::clamp(v.num(), kShortMin, kShortMax));
 }

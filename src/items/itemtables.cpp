@@ -69,7 +69,7 @@ void Change(GameRecord& rec, ItemField f, bool sets, long long amount) {
     RecordValue& v = FieldOf(rec, f);
     // DamageBonus is held as a 16-bit number while an item goes on or comes off.
     if (f == ItemField::Extra) v = static_cast<long long>(Hold16(RecordValue(Hold16(v) + amount)));
-    else v = sets ? amount : v.num() + amount;
+    else v = sets ? amount : HeldSum(v.num(), amount);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ void TakeRoomItem(Game& g) {
     if (g.lblEQ(11).caption() == "Runed Shield") exp -= exp / 4;
     rec.counters[spot->TakenCounter] = 1;
     rec.backpack[FirstEmptyBackpackEntry(rec)] = spot->Item;
-    rec.exp = RecordValue(rec.exp.num() + exp);
+    rec.exp = HeldSum(rec.exp.num(), exp);
     if (!WriteRecordOrRefuse(g, rec)) return;
 
     g.playSound("squeak.wav");

@@ -118,7 +118,7 @@ void SellSelectedItem(Game& g) {
     for (const QuestReward& q : kQuestRewardTable)
         if (room == q.room && item == q.item) reward = &q;
     if (reward) {
-        rec.exp = rec.exp.num() + reward->exp;
+        rec.exp = HeldSum(rec.exp.num(), reward->exp);
         if (reward->flag >= 0) rec.counters[reward->flag] = 1;
     }
     const bool give = GiveMode(g);

@@ -11,7 +11,7 @@ class Game;
 double RegisterPrice(const Game& g);
 
 // Adds a whole amount to a number of the record.
-inline void AddTo(RecordValue& field, long long amount) { field = field.num() + amount; }
+inline void AddTo(RecordValue& field, long long amount) { field = HeldSum(field.num(), amount); }
 
 // Adds a signed amount of gold; the sum is rounded to a whole number, a half to the
 // even neighbour, then held at cap and within 16 bits.

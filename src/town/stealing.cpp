@@ -80,7 +80,7 @@ void lstSTEAL_DblClick(Game& g) {
         g.playSound("badmove3.wav");
         return;
     }
-    rec.sp = rec.sp.num() - kStealSpSpent;
+    rec.sp = HeldSum(rec.sp.num(), -kStealSpSpent);
 
     g.dice().reseed();
     const long long chance = 2LL * rec.counters[ThiefSkillLevel] + 2 * rec.level.num();
@@ -88,7 +88,7 @@ void lstSTEAL_DblClick(Game& g) {
     int damage = 0;
     if (caught) {
         damage = g.dice().roll(kBlowRoll) + kBlowBase;
-        rec.hp = rec.hp.num() - damage;
+        rec.hp = HeldSum(rec.hp.num(), -damage);
         if (rec.hp.num() < 1) rec.hp = 0;
     }
     // The dead thief's record is not written: it keeps the HP and SP of before.

@@ -56,7 +56,7 @@ constexpr long long kMaxHpSpCap = 999;
 void TrainLevelUp(Game& g, GameRecord& rec, double price) {
     g.dice().reseed();
     AddGold(rec, -price);
-    rec.nextLevelExp = tk::IntFloor(static_cast<double>(rec.nextLevelExp.num()) * 2.5);
+    rec.nextLevelExp = Held32(tk::IntFloor(static_cast<double>(rec.nextLevelExp.num()) * 2.5));
     AddTo(rec.level, 1);
     AddTo(rec.maxHp, g.dice().roll(20) + 30);
     AddTo(rec.maxSp, g.dice().roll(15) + 15);

@@ -269,7 +269,7 @@ void SpringDoorTrap(Game& g) {
     g.playSound("punch3.wav");
     const TrapDamage t = TrapDamageTable(RoomOf(g.lblROOM));
     const int damage = g.dice().roll(t.DieSize) * t.Multiplier;
-    rec.hp = RecordValue(rec.hp.num() - damage);
+    rec.hp = HeldSum(rec.hp.num(), -damage);
     g.lblWORDS.setCaption(rec.playerName.str() + " failed to open the locked door        and set off a trap, taking " +
                           tk::Str(damage) + " damage!");
     if (rec.hp.num() <= 0) {
@@ -312,14 +312,14 @@ CountdownResult CountDownEffects(GameRecord& rec, const std::string& ipWord, con
 
     if (RunsOut(c[AttackBoostOn], attack)) {
         r.attackEnded = true;
-        rec.damageBonus = RecordValue(rec.damageBonus.num() - 4);
-        rec.hitPercent = RecordValue(rec.hitPercent.num() - 50);
+        rec.damageBonus = HeldSum(rec.damageBonus.num(), -4);
+        rec.hitPercent = HeldSum(rec.hitPercent.num(), -50);
         r.message = "Your attack returns to normal.";
     }
     if (RunsOut(c[DefenseBoostOn], defence)) {
         r.defenceEnded = true;
-        rec.armorBonus = RecordValue(rec.armorBonus.num() - 4);
-        rec.evadePercent = RecordValue(rec.evadePercent.num() - 25);
+        rec.armorBonus = HeldSum(rec.armorBonus.num(), -4);
+        rec.evadePercent = HeldSum(rec.evadePercent.num(), -25);
         r.message = "Your defense returns to normal.";
     }
     if (RunsOut(c[InvisibleOn], invisible)) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e_util.h"
+#include "play_fixture.h"
+#include "toolkit/files.h"
 
 namespace {
 
@@ -250,8 +252,8 @@ TEST_F(Window, TheYesNoBoxIsModalAndYesIsTheDefault) {
     std::string title, message;
     bool modalInside = false;
     int returnDefault = -1, escapeDefault = -1;
-    int answer = sdlb::SdlPlatform::kNo;
-    app.platform().showMessageBox = [&](const SDL_MessageBoxData& d) {
+    int answer = sdlb::SdlPlatform::kNo, shown = 0;
+    app.platform().showMessageBox = [&](const SDL_MessageBoxData& d, int* id) {
         modalInside = g().form.modal();
         title = d.title, message = d.message;
         for (int i = 0; i < d.numbuttons; ++i) {
@@ -261,7 +263,8 @@ TEST_F(Window, TheYesNoBoxIsModalAndYesIsTheDefault) {
         // The player clicks at the window while the box is open.
         e2e::PushButton(app, SDL_MOUSEBUTTONDOWN, box.x, box.y);
         e2e::PushButton(app, SDL_MOUSEBUTTONUP, box.x, box.y);
-        return answer;
+        *id = answer;
+        return shown;
     };
     EXPECT_FALSE(app.platform().askYesNo("Save over the old game?", "Save"));
     EXPECT_TRUE(modalInside);
@@ -275,9 +278,42 @@ TEST_F(Window, TheYesNoBoxIsModalAndYesIsTheDefault) {
 
     answer = sdlb::SdlPlatform::kYes;
     EXPECT_TRUE(app.platform().askYesNo("Again?", "Save"));
-    // With no box to be had the default answers.
+    // A box closed by its title bar's cross chose no button: No.
     answer = -1;
+    EXPECT_FALSE(app.platform().askYesNo("Again?", "Save"));
+    // With no box to be had the default answers.
+    shown = -1;
     EXPECT_TRUE(app.platform().askYesNo("Again?", "Save"));
+}
+
+using SaveWindow = e2e::PlayWindow;
+
+// SAVE asks first. Yes saves; a box closed by its title bar's cross chose nothing, so
+// the saved game stays as it was, byte for byte, and nothing is said.
+TEST_F(SaveWindow, TheSaveBoxClosedByItsCrossKeepsTheSavedGame) {
+    mg::Game& g = app->game();
+    int button = sdlb::SdlPlatform::kYes;
+    app->platform().showMessageBox = [&](const SDL_MessageBoxData&, int* id) {
+        *id = button;
+        return 0;
+    };
+    const std::string save = tmp.path + "/SVgamefile";
+    Press(g.lblWALK(4));
+    std::string saved;
+    ASSERT_TRUE(tk::ReadWholeFile(save, saved));
+    EXPECT_EQ(g.lblWORDS.caption(),
+              "Daxon 's game is now SAVED. When you start the game next time, this file will be retrieved.");
+
+    mg::GameRecord r = Record();   // the game goes on from the save
+    r.exp = 123;
+    WriteRecord(r);
+    g.lblWORDS.setCaption("before");
+    button = -1;
+    Press(g.lblWALK(4));
+    std::string after;
+    ASSERT_TRUE(tk::ReadWholeFile(save, after));
+    EXPECT_EQ(after, saved);
+    EXPECT_EQ(g.lblWORDS.caption(), "before");
 }
 
 TEST_F(Window, ClosingTheWindowIsQuitGame) {

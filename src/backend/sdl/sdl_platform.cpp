@@ -49,20 +49,17 @@ bool SdlPlatform::askYesNo(const std::string& text, const std::string& title) {
     };
     SDL_MessageBoxData data{SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT, window_, ti.c_str(), t.c_str(), 2, buttons, nullptr};
     int id = -1;
-    if (showMessageBox) {
-        id = showMessageBox(data);
-    } else if (SDL_ShowMessageBox(&data, &id) != 0) {
-        id = -1;
-    }
+    const int shown = showMessageBox ? showMessageBox(data, &id) : SDL_ShowMessageBox(&data, &id);
     // Whatever was clicked or typed at the window while the box was open is dropped.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
-    if (id < 0) {
+    if (shown < 0) {
         static bool told = false;
         if (!told) std::fprintf(stderr, "mossgrave: cannot show a Yes/No box (%s); answering Yes\n", SDL_GetError());
         told = true;
         return true;
     }
+    // A box closed by its title bar's cross chose no button: that is No, as Escape is.
     return id == kYes;
 }
 

@@ -45,9 +45,11 @@ public:
 
     static constexpr int kYes = 1;
     static constexpr int kNo = 0;
-    // Shows the box and returns the id of the button chosen (-1 when no box could
-    // be shown). The real one is SDL's; tests put their own here.
-    std::function<int(const SDL_MessageBoxData&)> showMessageBox;
+    // Shows the box as SDL_ShowMessageBox does: returns 0 once the box was shown,
+    // with the id of the button chosen in *buttonId (-1 when it was closed without
+    // one), and less than 0 when no box could be shown. SDL's own when empty; tests
+    // put theirs here.
+    std::function<int(const SDL_MessageBoxData&, int* buttonId)> showMessageBox;
     // Called just before the box opens, so the window shows the state it asks about.
     std::function<void()> beforeModal;
 

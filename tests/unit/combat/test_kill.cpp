@@ -178,6 +178,34 @@ TEST_F(Kill, TheKillCountStopsAt32767) {
     }
 }
 
+// A save may hold Exp at the record's limit, and a monster file any experience: the
+// kill's sum stops at the limit and the kill goes on as any other.
+TEST_F(Kill, ExperienceStopsAtTheRecordsLimit) {
+    const struct {
+        long long before, monsterExp;
+    } cases[] = {{2147483647, 7}, {2147483600, 1000}, {5, 2147483647}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Player([&](mg::GameRecord& r) {
+            r.exp = c.before;
+            r.counters[mg::KillCount] = 6;
+        });
+        Monster(kShellMonster, [&](mg::MonsterRecord& m) {
+            m.hp = 0;
+            m.exp = c.monsterExp;
+        });
+        g.lblMODE.setCaption("GOLD");
+        Turn({1, 1, 1, 70});
+        EXPECT_EQ(Words(), "Shell Monster is killed!");
+        EXPECT_EQ(g.lblMODE.caption(), "GOLD1");
+        EXPECT_TRUE(g.picGETITEM.visible());
+        EXPECT_EQ(g.lblEQ(23).caption(), "2147483647");
+        const mg::GameRecord r = Record();
+        EXPECT_EQ(r.exp.num(), 2147483647);
+        EXPECT_EQ(r.counters[mg::KillCount], 7);
+    }
+}
+
 TEST_F(Kill, AnEffectThatBeganBeforeTheFightShowsItsWordAgain) {
     struct Case {
         bool invisible, mouse;

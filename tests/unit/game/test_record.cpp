@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -454,6 +455,23 @@ TEST(RecordCounters, AddCappedNeverWraps) {
     EXPECT_EQ(mg::Hold16(RecordValue(-4)), -4);
     EXPECT_EQ(mg::Hold16(RecordValue(40000)), 32767);
     EXPECT_EQ(mg::Hold16(RecordValue(-40000)), -32768);
+}
+
+// Sums stored into the loosely typed numbers stop at what the record can store,
+// whatever the two numbers (a monster file's text can stand for far more).
+TEST(RecordCounters, HeldSumStopsAtTheRecordsLimits) {
+    constexpr long long kMax = 2147483647, kMin = -2147483648LL, kHuge = std::numeric_limits<long long>::max();
+    const struct {
+        long long a, b, sum;
+    } cases[] = {
+        {40, 7, 47},           {kMax - 47, 47, kMax}, {kMax, 1, kMax},  {2147483600, 1000, kMax},
+        {5, -3, 2},            {kMin, -1, kMin},      {kMin + 4, -4, kMin}, {kHuge, kHuge, kMax},
+        {-kHuge, -kHuge, kMin}, {kMin, kHuge, kMax},  {kMax, -kHuge, kMin}, {kMax, kMin, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mg::HeldSum(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(mg::Held32(5'000'000'000LL), kMax);
+    EXPECT_EQ(mg::Held32(-5'000'000'000LL), kMin);
+    EXPECT_EQ(mg::Held32(-12), -12);
 }
 
 // The helpers the game's handlers use, in the window.

@@ -133,6 +133,26 @@ TEST_F(Pickup, ARoomItemGoesIntoTheFirstEmptyPlaceWithItsExperience) {
     EXPECT_EQ(g.lblMODE.caption(), "NO");
 }
 
+// A save may hold Exp at the record's limit: the item's experience stops there.
+TEST_F(Pickup, ARoomItemsExperienceStopsAtTheRecordsLimit) {
+    for (const long long before : {2147483647LL, 2147483600LL}) {
+        SCOPED_TRACE(before);
+        Edit([&](mg::GameRecord& r) {
+            r.exp = before;
+            r.counters[mg::ItemTakenRoom38] = 0;
+            Pack(r, 0);
+        });
+        Offer(38, "Castle Town", "NO");
+        ASSERT_TRUE(ClickPicture());
+        EXPECT_EQ(g.lblWORDS.caption(), "Daxon got: Magic Ring (750 EXP)");
+        EXPECT_EQ(g.lblEQ(23).caption(), "2147483647");
+        const mg::GameRecord r = Record();
+        EXPECT_EQ(r.exp.num(), 2147483647);
+        EXPECT_EQ(r.backpack[0], "Magic Ring");
+        EXPECT_EQ(r.counters[mg::ItemTakenRoom38], 1);
+    }
+}
+
 struct ShieldCase {
     int room;
     const char* leftHand;
@@ -393,7 +413,9 @@ TEST_F(Pickup, SpoilsWhoseMonsterFileCannotBeUsedStayLyingAndSayWhy) {
         Monster("Ant Warrior", 40);
         const std::string good = FileBytes("MFILE");
         std::filesystem::remove(dir.file("MFILE"));
-        if (c.file == MonsterFile::Garbled) ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), "\"Ogre\",12\r\n"));
+        if (c.file == MonsterFile::Garbled) {
+            ASSERT_TRUE(tk::WriteFileAtomic(dir.file("MFILE"), "\"Ogre\",12\r\n"));
+        }
         if (c.file == MonsterFile::Worded) {
             std::string worded = good;
             worded.replace(worded.find(",40,"), 4, ",forty,");

@@ -209,6 +209,33 @@ TEST_F(Skills, EachPotionDoesItsOwnThingAndEmptiesTheHand) {
     }
 }
 
+// A save may hold Exp at the record's limit: the Brown Potion's and a mend's experience
+// stop there, and the drink and the mend are done as ever.
+TEST_F(Skills, ExperienceFromADrinkOrAMendStopsAtTheRecordsLimit) {
+    const mg::GameRecord start = hero;
+    for (const long long before : {2147483647LL, 2147483600LL}) {
+        SCOPED_TRACE(before);
+        hero = start;
+        hero.exp = before;
+        Hold("Brown Potion");
+        Press(1);
+        EXPECT_EQ(Record().exp.num(), 2147483647);
+        EXPECT_EQ(Record().leftHandItem.str(), "");
+        EXPECT_EQ(g.lblEQ(23).caption(), "2147483647");
+
+        hero = start;
+        hero.exp = before;
+        hero.level = 10;
+        hero.backpack[0] = "Broken Rusty Sword";
+        AtTheAnvil();
+        Press(5, {100, 1});
+        EXPECT_EQ(Record().exp.num(), 2147483647);
+        EXPECT_EQ(Record().backpack[0], "Knight Sword");
+        EXPECT_EQ(g.lblWORDS.caption(), "Daxon repaired the Knight Sword (1000 EXP)");
+        EXPECT_EQ(g.lblEQ(23).caption(), "2147483647");
+    }
+}
+
 TEST_F(Skills, ATimedPotionDrunkWhileItsEffectLastsIsUsedUpForNothing) {
     struct Lasting {
         const char* potion;

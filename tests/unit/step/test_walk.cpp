@@ -1,5 +1,6 @@
 // One step forward: exits by kind, the step's sounds and registers, music, shop
 // buttons, and what the step does when the record cannot be used.
+#include "../support/file_faults.h"
 #include "step_fixture.h"
 
 namespace {
@@ -280,17 +281,18 @@ TEST_F(WalkStep, AnUnreadableRecordStopsTheStepAfterTheMove) {
 }
 
 TEST_F(WalkStep, ARecordThatCannotBeWrittenChangesNoEffect) {
-    // A damage bonus at the very bottom of what the file holds cannot lose 4 more:
-    // the countdown is not written, and the window shows none of it.
+    // The countdown's write fails: nothing of it is written, and the window shows none
+    // of it.
     Edit([](mg::GameRecord& r) {
         r.counters[mg::AttackBoostOn] = 1;
         r.counters[mg::AttackBoostSteps] = 1;
-        r.damageBonus = mg::RecordValue(static_cast<long long>(INT32_MIN));
     });
     g.lblPP.setCaption("Y");
     g.lblPPcount.setCaption("1");
     const std::string before = FileBytes();
     Place(1000, "S");
+    testsupport::FileFaults faults;
+    faults.failWrites = {1};
     mg::WalkForwardUpper(g);
     EXPECT_EQ(Room(), 1002);
     EXPECT_EQ(FileBytes(), before);

@@ -95,6 +95,27 @@ TEST_F(Selling, EachQuestItemPaysItsRewardWhereItBelongs) {
     }
 }
 
+// A save may hold Exp at the record's limit: a quest's reward stops there.
+TEST_F(Selling, AQuestRewardsExperienceStopsAtTheRecordsLimit) {
+    for (const long long before : {2147483647LL, 2147483600LL}) {
+        SCOPED_TRACE(before);
+        Carry({"Blue Potion", "Indigo Pieces"});
+        Edit([&](mg::GameRecord& r) { r.exp = before; });
+        SetCounter(mg::IndigoUnlocked, 0);
+        WalkIn(kGeneralStore, "E");
+        ASSERT_TRUE(Click("lblWALK", 7));
+        DoubleClickRow(1);
+        const mg::GameRecord r = Record();
+        EXPECT_EQ(r.exp.num(), 2147483647);
+        EXPECT_EQ(r.counters[mg::Gold], 125);
+        EXPECT_EQ(r.counters[mg::IndigoUnlocked], 1);
+        EXPECT_EQ(Pack(), (std::vector<std::string>{"Blue Potion"}));
+        EXPECT_EQ(g.lblWORDS.caption(),
+                  "Thank you! Let me get to work on some indigo weapons and armor right away! (3000 EXP)");
+        EXPECT_EQ(g.lblEQ(23).caption(), "2147483647");
+    }
+}
+
 TEST_F(Selling, GoldFromASaleStopsAtThirtyThousand) {
     Carry({"Indigo Pieces"}, 29990);
     WalkIn(kWizard, "S");

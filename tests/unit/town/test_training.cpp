@@ -126,6 +126,28 @@ TEST_F(LevelTraining, ANewCharacterTrainsToLevelTwoAndTheThresholdsGrowByTwoAndA
     }
 }
 
+// A save may hold its numbers at the record's limit: the next threshold and the
+// level's gains stop there, and the training is written as ever.
+TEST_F(LevelTraining, TheThresholdAndTheGainsStopAtTheRecordsLimit) {
+    Edit([](mg::GameRecord& r) {
+        r.exp = 2147483647;
+        r.nextLevelExp = 2000000000;
+        r.hitPercent = 2147483645;
+        r.locksPercent = 2147483647;
+        r.counters[mg::Gold] = 100;
+    });
+    Rolls({1, 1});
+    DoubleClickOffer("Training", "10");
+    const mg::GameRecord r = Record();
+    EXPECT_EQ(r.level, mg::RecordValue(2));
+    EXPECT_EQ(r.nextLevelExp, mg::RecordValue(2147483647));
+    EXPECT_EQ(r.hitPercent, mg::RecordValue(2147483647));
+    EXPECT_EQ(r.locksPercent, mg::RecordValue(2147483647));
+    EXPECT_EQ(r.counters[mg::Gold], 90);
+    EXPECT_EQ(g.lblEQ(24).caption(), "2147483647");
+    EXPECT_EQ(Sound(), "cashreg.wav");
+}
+
 TEST_F(LevelTraining, ALearnedSkillIsJudgedAtOnce) {
     // "Heal" is usable outside a fight: the button comes alive with the training.
     Edit([](mg::GameRecord& r) {
