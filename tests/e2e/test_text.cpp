@@ -2,6 +2,7 @@
 // stand in for the design's faces.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -115,6 +116,26 @@ TEST_F(Text, TheLinesOfALongCaptionAreThoseThatFitAndShow) {
     }
 }
 
+// A run of characters the fonts draw with no width (soft hyphens) is broken where the
+// line runs out of pixels, as a word wider than the line is: each line holds no more
+// characters than a line of the narrowest letters could, however long the run.
+TEST_F(Text, ARunOfCharactersDrawnWithNoWidthIsBrokenAsTheLineRunsOut) {
+    ASSERT_NE(font, nullptr);
+    const std::string shy(1'000'000, '\xAD');
+    for (const std::string& caption : {shy, "Ann" + shy + " Lee"}) {
+        const auto lines = sdlb::WrapText(font, caption, 97, 3);
+        ASSERT_EQ(lines.size(), 3u);
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            std::string bytes;
+            ASSERT_TRUE(tk::Utf8ToCp1252(line, bytes));
+            EXPECT_LE(bytes.size(), 2u * 97) << (caption[0] == 'A' ? "between words" : "alone");
+            EXPECT_EQ(caption.compare(at, bytes.size(), bytes), 0);
+            at += bytes.size();
+        }
+    }
+}
+
 // A label shows the same whatever follows what it can show, down to its last line,
 // the one its bottom edge cuts in half.
 TEST(LongCaption, ALabelShowsTheSameWhateverFollowsWhatItCanShow) {
@@ -164,6 +185,50 @@ TEST(LongCaption, TheNameBoxShowsTheStretchAroundTheCaret) {
     for (bool atEnd : {false, true}) {
         const std::string shorter = atEnd ? name.substr(name.size() - 80) : name.substr(0, 80);
         EXPECT_EQ(picture(name, atEnd), picture(shorter, atEnd)) << (atEnd ? "caret at the end" : "caret at 0");
+    }
+}
+
+// Every text the window lays out costs what it can show: the message line, the name
+// label, the sheet's line, the name box and a list row holding a million characters,
+// drawn with no width (soft hyphens) or a million letters, allocate no more than the
+// few lines in sight need.
+TEST(LongCaption, TextCostsWhatTheWindowShowsWhateverItsCharacters) {
+    sdlb::App app{MG_GAME_DIR};
+    ASSERT_TRUE(app.ok());
+    mg::Game& g = app.game();
+    g.picSTATUS(0).setVisible(true);
+    g.lstBUY.setVisible(true);
+    const std::string shy(1'000'000, '\xAD');
+    for (const std::string& name : {shy, "Ann" + shy + " Lee", std::string(1'000'000, 'W')}) {
+        const char* what = name[0] == 'W' ? "letters" : name[0] == 'A' ? "soft hyphens between words" : "soft hyphens";
+        auto cost = [&](const char* where, const std::function<void()>& show) {
+            g.lblWORDS.setCaption("");
+            g.lblNAME(0).setCaption("Daxon");
+            g.picEQScreen.setVisible(false);
+            g.Text1.setText("");
+            g.lstBUY.clear();
+            app.render();
+            show();
+            EXPECT_LT(e2e::LargestAllocationIn([&] { app.render(); }), 64u * 1024) << where << ", " << what;
+        };
+        cost("the message line", [&] { g.lblWORDS.setCaption(name + " hits the Ant Warrior!"); });
+        cost("the name label", [&] { g.lblNAME(0).setCaption(name); });
+        cost("the sheet's line", [&] {
+            g.picEQScreen.setVisible(true);
+            g.lblWORDS.setCaption(name + " has been cursed and cannot remove the item!");
+            g.lblWORDS.setCaption("Ice Wyvern summons a blizzard and freezes " + name + " for 12 points of damage!");
+        });
+        g.form.setFocus(&g.Text1);
+        for (const size_t caret : {name.size(), size_t{0}}) {
+            cost(caret ? "the name box, caret at the end" : "the name box, caret at the start", [&] {
+                g.Text1.setText(name);
+                g.Text1.setCaret(static_cast<int>(caret));
+            });
+        }
+        cost("a list row", [&] {
+            g.lstBUY.addItem("Blue Potion");
+            g.lstBUY.addItem(name);
+        });
     }
 }
 

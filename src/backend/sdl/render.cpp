@@ -69,6 +69,13 @@ size_t LargestFitting(size_t guess, Fits fits) {
     return good;
 }
 
+// A stretch of text never takes more characters than it has pixels across, and a few
+// more: each character counts as at least a pixel wide. Text whose characters all have
+// a width never comes near it; a run of characters drawn with no width (soft hyphens)
+// is broken there, so that it costs what the control shows, not what it holds.
+constexpr size_t kSlack = 64;
+size_t MostCharacters(int width) { return static_cast<size_t>(std::max(width, 0)) + kSlack; }
+
 // A guess at how many characters of s, from p onwards (or back from p), fit a width:
 // their advances added up, one glyph looked up at a time.
 size_t AdvanceGuess(TTF_Font* font, std::string_view s, size_t p, int width, bool backwards = false) {
@@ -77,7 +84,7 @@ size_t AdvanceGuess(TTF_Font* font, std::string_view s, size_t p, int width, boo
         int advance = 0;
         char c = s[backwards ? p - n - 1 : p + n];
         if (TTF_GlyphMetrics32(font, tk::Cp1252CodePoint(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0) break;
-        x += advance;
+        x += std::max(advance, 1);
         if (x > width) break;
     }
     return n;
@@ -99,7 +106,7 @@ struct Fit {
 Fit LongestFit(TTF_Font* font, std::string_view s, size_t p, int width) {
     size_t n = LargestFitting(AdvanceGuess(font, s, p, width), [&](size_t n) {
         std::string_view part = InParagraph(s, p, n);
-        if (Width(font, part) > width) return Measured::TooWide;
+        if (part.size() > MostCharacters(width) || Width(font, part) > width) return Measured::TooWide;
         return part.size() < n || p + n >= s.size() ? Measured::FitsAll : Measured::Fits;
     });
     std::string_view part = InParagraph(s, p, n);
@@ -221,7 +228,7 @@ std::vector<std::string> WrapText(TTF_Font* font, std::string_view caption, int 
                 // Only blanks are left of the paragraph: they stay on its last line (they move
                 // a centred caption), a pixel's worth of them for each pixel of the label and a
                 // few more, so a long run of them costs no more than that.
-                end = std::min(next, end + static_cast<size_t>(width) + 64);
+                end = std::min(next, end + MostCharacters(width));
                 paraEnd = true;
             }
         }
@@ -494,7 +501,8 @@ void Renderer::drawTextBox(Canvas& cv, const tk::Control& c) {
             caretX = Width(font, before);
         } else {
             size_t tail = LargestFitting(AdvanceGuess(font, before, caret, room, true), [&](size_t n) {
-                if (Width(font, before.substr(caret - std::min(n, caret))) > room) return Measured::TooWide;
+                if (std::min(n, caret) > MostCharacters(room) || Width(font, before.substr(caret - std::min(n, caret))) > room)
+                    return Measured::TooWide;
                 return n >= caret ? Measured::FitsAll : Measured::Fits;
             });
             from = caret - std::min(caret, tail + 1);   // with the one cut by the left edge
@@ -544,7 +552,9 @@ void Renderer::drawList(Canvas& cv, const tk::Control& c) {
                     cv.fill({rows.x, y, rows.w, rowH}, sys::kHighlight);
                     ink = sys::kHighlightText;
                 }
-                cv.text(font, tk::Cp1252ToUtf8(c.list(i)), rows.x + 2, y + (rowH - lh) / 2, ink);
+                // The row is clipped at the edge: no more of it is drawn than can show there.
+                const std::string_view row = std::string_view(c.list(i)).substr(0, MostCharacters(rows.w));
+                cv.text(font, tk::Cp1252ToUtf8(row), rows.x + 2, y + (rowH - lh) / 2, ink);
             }
         }
         if (sb.shown) drawScrollBar(cv, c, sb);
