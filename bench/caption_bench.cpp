@@ -22,6 +22,7 @@
 #include "backend/sdl/sdl_platform.h"
 #include "bench_util.h"
 #include "game/record.h"
+#include "items/items.h"
 #include "toolkit/text.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +111,26 @@ Play LoadAndPlay(const std::string& dir, const mg::GameRecord& saved, const std:
     return p;
 }
 
+// "Load Old" of this save, then the DROP list opened and closed again; the median
+// time of an opening in milliseconds.
+double DropListOpened(const std::string& dir, const mg::GameRecord& saved) {
+    mg::WriteGameRecord(dir + "/SVgamefile", saved);
+    auto app = std::make_unique<sdlb::App>(dir);
+    app->render();
+    mg::Game& g = app->game();
+    bench::Press(*app, g.cmbCREATE(1));
+    std::vector<double> t;
+    for (int i = 0; i < 15; ++i) {
+        Clock::time_point s = Clock::now();
+        bench::Press(*app, g.lblWALK(8));   // DROP
+        t.push_back(Ms(Clock::now() - s));
+        if (!g.lstBUY.visible()) std::fprintf(stderr, "caption_bench: the DROP list did not open\n");
+        bench::Press(*app, g.lblWALK(8));   // EXIT
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,12 +146,16 @@ int main(int argc, char** argv) {
     mg::Game& g = app->game();
 
     // Labels: the message line (many lines, left) and the status name (one line, centred).
+    // Soft hyphens are the one character the fonts draw with no width: a run of them,
+    // alone or between two words, against a word of as many letters.
     const std::string word(kLong, 'M'), words = ManyWords(kLong);
+    const std::string shy(kLong, '\xAD'), shyInWords = "Ann" + shy + " Lee";
     for (const tk::Control* model : {&g.lblWORDS, &g.lblNAME(0)}) {
         LabelAlone label(dir, *model);
         const double none = label.draw(""), shortMs = label.draw("Zed, you are getting tired.") - none;
         const double wordMs = label.draw(word) - none, wordsMs = label.draw(words) - none;
         const double fullMs = label.draw(ManyWords(400)) - none;
+        const double shyMs = label.draw(shy, 5) - none, shyInWordsMs = label.draw(shyInWords, 5) - none;
         const char* name = model->name().c_str();
         std::printf("%-8s short caption:                 %9.4f ms\n", name, shortMs);
         std::printf("%-8s 400 characters in words:       %9.4f ms\n", name, fullMs);
@@ -138,6 +163,10 @@ int main(int argc, char** argv) {
                     wordMs / shortMs);
         std::printf("%-8s %7zu characters in words:   %9.4f ms (%.1f times the short one)\n", name, kLong, wordsMs,
                     wordsMs / shortMs);
+        std::printf("%-8s %7zu soft hyphens:          %9.4f ms (%.1f times the one word)\n", name, kLong, shyMs,
+                    shyMs / wordMs);
+        std::printf("%-8s \"Ann\", %7zu soft hyphens, \" Lee\": %9.4f ms (%.1f times the one word)\n", name, kLong,
+                    shyInWordsMs, shyInWordsMs / wordMs);
     }
 
     // The equipment screen's one line: the name gives way. The curse sentence fits once
@@ -165,13 +194,33 @@ int main(int argc, char** argv) {
             std::printf("lblEQWORDS %-8s name of 35 letters:             %9.4f ms\n", s.what, longMs);
             const std::pair<const char*, const std::string*> huge[] = {
                 {"the only word", &word}, {"first of two", &firstOfTwo}, {"second of two", &secondOfTwo},
-                {"in words", &words}};
+                {"in words", &words},     {"soft hyphens", &shy},        {"Ann-shy-Lee", &shyInWords}};
             for (const auto& [how, name] : huge) {
                 const double ms = draw(*name, 5);
                 std::printf("lblEQWORDS %-8s %7zu letters, %-14s %9.4f ms (%.1f times the 35)\n", s.what, kLong,
                             (std::string(how) + ":").c_str(), ms, ms / longMs);
             }
+            // "Ann-shy-Lee" is "Ann", the soft hyphens and " Lee".
         }
+    }
+
+    // Finding the name in that line when a monster's name runs on from it: the name is a
+    // word of its own only after the claws, against a monster of the same length that
+    // holds no part of it. Milliseconds for one search.
+    {
+        const std::string name(kLong, 'a');
+        const std::string other(kLong + 1, 'c'), runsOn = name + "b";
+        auto search = [&](const std::string& monster) {
+            const std::string hit = monster + " claws " + name + " for 5 points of damage!";
+            return Median([&] {
+                if (mg::PlayerNameSpans(hit, name).size() != 1) std::fprintf(stderr, "caption_bench: name missed\n");
+            }, 15);
+        };
+        const double otherMs = search(other), runsOnMs = search(runsOn);
+        std::printf("lblEQWORDS claws    %7zu letters, name sought:   %9.4f ms (monster of as many \"c\")\n", kLong,
+                    otherMs);
+        std::printf("lblEQWORDS claws    %7zu letters, name sought:   %9.4f ms (monster the name + \"b\", %.1f times)\n",
+                    kLong, runsOnMs, runsOnMs / otherMs);
     }
 
     // The name box, its caret at the end (where typing leaves it) and at the start.
@@ -179,14 +228,17 @@ int main(int argc, char** argv) {
     g.Text1.setText("Zed");
     g.Text1.setCaret(3);
     const double boxShort = Median([&] { app->render(); }, 60);
-    g.Text1.setText(words);
-    g.Text1.setCaret(static_cast<int>(kLong));
-    const double boxEnd = Median([&] { app->render(); }, 60);
-    g.Text1.setCaret(0);
-    const double boxStart = Median([&] { app->render(); }, 60);
     std::printf("Text1 \"Zed\", the whole window redrawn:  %9.3f ms\n", boxShort);
-    std::printf("Text1 %7zu characters, caret at end: %9.3f ms\n", kLong, boxEnd);
-    std::printf("Text1 %7zu characters, caret at 0:   %9.3f ms\n", kLong, boxStart);
+    for (const auto& [what, text] : {std::pair<const char*, const std::string*>{"characters in words", &words},
+                                     {"soft hyphens", &shy},
+                                     {"soft hyphens in \"Ann..Lee\"", &shyInWords}}) {
+        g.Text1.setText(*text);
+        g.Text1.setCaret(static_cast<int>(text->size()));
+        const double boxEnd = Median([&] { app->render(); }, 60);
+        g.Text1.setCaret(0);
+        const double boxStart = Median([&] { app->render(); }, 60);
+        std::printf("Text1 %7zu %s, caret at end / at 0: %9.3f ms / %.3f ms\n", kLong, what, boxEnd, boxStart);
+    }
 
     // A saved game, made by the game itself.
     g.Text1.setText("Bench");
@@ -201,10 +253,22 @@ int main(int argc, char** argv) {
     app.reset();
     const Play plain = LoadAndPlay(dir, saved, "Zed");
     std::printf("\"Load Old\", name \"Zed\":                      %9.3f ms, then %.3f ms a click\n", plain.load, plain.click);
-    for (const std::string* name : {&word, &words}) {
+    for (const auto& [what, name] : {std::pair<const char*, const std::string*>{"one word", &word},
+                                     {"in words", &words},
+                                     {"soft hyphens", &shy},
+                                     {"soft hyphens in \"Ann..Lee\"", &shyInWords}}) {
         const Play huge = LoadAndPlay(dir, saved, *name);
-        std::printf("\"Load Old\", name of %7zu characters, %s: %9.3f ms, then %.3f ms a click\n", kLong,
-                    name == &word ? "one word" : "in words", huge.load, huge.click);
+        std::printf("\"Load Old\", name of %7zu characters, %s: %9.3f ms, then %.3f ms a click\n", kLong, what,
+                    huge.load, huge.click);
+    }
+
+    // The DROP list opened with an item of a million letters in the backpack, against
+    // one of the game's own items.
+    for (const std::string& item : {std::string("Town Bulletin"), std::string(kLong, 'W')}) {
+        mg::GameRecord rec = saved;
+        rec.backpack[4] = item;
+        const double ms = DropListOpened(dir, rec);
+        std::printf("DROP list opened, an item of %7zu letters: %9.3f ms\n", item.size(), ms);
     }
     fs::remove_all(dir);
     return 0;

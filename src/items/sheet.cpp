@@ -2,6 +2,7 @@
 // record, and in which form.
 #include "items/items.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -20,6 +21,17 @@ namespace {
 bool IsWordByte(char ch) {
     const auto u = static_cast<unsigned char>(ch);
     return u >= 0x80 || std::isalnum(u) != 0;
+}
+
+// How many bytes the two begin with alike. Whole blocks are compared at once while they
+// agree, as a long name is mostly compared with itself.
+size_t CommonStart(std::string_view a, std::string_view b) {
+    const size_t most = std::min(a.size(), b.size());
+    constexpr size_t kBlock = 64;
+    size_t n = 0;
+    while (most - n >= kBlock && a.substr(n, kBlock) == b.substr(n, kBlock)) n += kBlock;
+    while (n < most && a[n] == b[n]) ++n;
+    return n;
 }
 
 // The values that both the opening of the sheet and a change of equipment write.
@@ -77,10 +89,21 @@ std::string OneLineOf(std::string_view words) {
 std::vector<tk::TextSpan> PlayerNameSpans(std::string_view line, std::string_view name) {
     std::vector<tk::TextSpan> spans;
     if (name.empty()) return spans;
-    // The monsters and items whose names hold the player's name as a word of their own.
-    std::vector<std::string_view> holders;
+    // The monsters and items whose names hold the player's name as a word of their own,
+    // with where it stands in them. Only a place where the name stands alone in the
+    // holder can be the one the line shows standing alone, so no other is kept.
+    struct Holder {
+        std::string_view name;
+        size_t in;
+    };
+    std::vector<Holder> holders;
     auto consider = [&](std::string_view other) {
-        if (other.size() > name.size() && other.find(name) != std::string_view::npos) holders.push_back(other);
+        if (other.size() <= name.size()) return;
+        for (size_t in = other.find(name); in != std::string_view::npos; in = other.find(name, in + 1)) {
+            const size_t end = in + name.size();
+            if ((in == 0 || !IsWordByte(other[in - 1])) && (end == other.size() || !IsWordByte(other[end])))
+                holders.push_back({other, in});
+        }
     };
     for (std::string_view monster : MonsterNames()) consider(monster);
     for (const ItemSlotRow& item : kItemSlotTable) consider(item.name);
@@ -90,18 +113,46 @@ std::vector<tk::TextSpan> PlayerNameSpans(std::string_view line, std::string_vie
         return (at == 0 || !IsWordByte(line[at - 1])) && (end == line.size() || !IsWordByte(line[end]));
     };
     auto insideAHolder = [&](size_t at) {
-        for (std::string_view holder : holders)
-            for (size_t in = holder.find(name); in != std::string_view::npos; in = holder.find(name, in + 1))
-                if (at >= in && line.substr(at - in, holder.size()) == holder && standsAlone(at - in, holder.size()))
-                    return true;
+        for (const Holder& h : holders)
+            if (at >= h.in && line.substr(at - h.in, h.name.size()) == h.name && standsAlone(at - h.in, h.name.size()))
+                return true;
         return false;
     };
-    for (size_t at = line.find(name); at != std::string_view::npos;) {
-        if (standsAlone(at, name.size()) && !insideAHolder(at)) {
-            spans.push_back({at, name.size()});
-            at = line.find(name, at + name.size());
-        } else {
-            at = line.find(name, at + 1);
+
+    // Every place the name occurs, overlapping ones too, is found in one pass that never
+    // steps back in the line (Knuth, Morris and Pratt), so that a name which nearly occurs
+    // at every byte costs no more than one that never does. border[q] is the length of the
+    // longest proper prefix of the name's first q + 1 bytes that also ends them; it is worked
+    // out only as far as a mismatch or a refused place asks, as most lines ask for none.
+    std::vector<size_t> border{0};
+    auto borderOf = [&](size_t q) {
+        for (size_t k = border.back(); border.size() <= q;) {
+            const size_t next = border.size();
+            while (k > 0 && name[next] != name[k]) k = border[k - 1];
+            if (name[next] == name[k]) ++k;
+            border.push_back(k);
+        }
+        return border[q];
+    };
+    size_t matched = 0;   // how many of the name's first bytes end just before line[i]
+    for (size_t i = 0; i < line.size();) {
+        if (matched == 0) {
+            i = line.find(name[0], i);   // nothing begun: on to the next byte that can begin it
+            if (i == std::string_view::npos) break;
+        }
+        const size_t alike = CommonStart(line.substr(i), name.substr(matched));
+        i += alike;
+        matched += alike;
+        if (matched == name.size()) {
+            const size_t at = i - name.size();
+            if (standsAlone(at, name.size()) && !insideAHolder(at)) {
+                spans.push_back({at, name.size()});
+                matched = 0;   // the name is looked for again only after this place
+            } else {
+                matched = borderOf(matched - 1);
+            }
+        } else if (i < line.size()) {
+            while (matched > 0 && line[i] != name[matched]) matched = borderOf(matched - 1);
         }
     }
     return spans;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "toolkit/image.h"
 #include "toolkit/text.h"
@@ -32,26 +33,29 @@ int Width(TTF_Font* font, std::string_view caption) { return Canvas::textWidth(f
 enum class Measured { TooWide, Fits, FitsAll };
 
 // The largest n for which the first n characters of something fit, given that what
-// does not fit only grows: from a guess it steps 1, 2, 4 ... up or down until it
+// does not fit only grows: from a guess it steps up 1, 4, 16 ... (down 1, 2, 4 ...) until it
 // crosses the edge, then halves the gap. A good guess costs two measurements, and it
 // never measures much more than fits, however long the text. fits(n) answers FitsAll
-// once n takes in the whole text.
+// once n takes in the whole text. No n above `most` is tried.
 template <class Fits>
-size_t LargestFitting(size_t guess, Fits fits) {
+size_t LargestFitting(size_t guess, Fits fits, size_t most = std::numeric_limits<size_t>::max()) {
+    guess = std::min(guess, most);
     size_t good = 0, bad = 0;   // fits(good) holds; fits(bad) does not
     Measured m = fits(guess);
     if (m == Measured::FitsAll) return guess;
     if (m == Measured::Fits) {
         good = guess;
-        for (size_t step = 1;; step *= 2) {
-            m = fits(good + step);
+        for (size_t step = 1; good < most; step *= 4) {
+            const size_t next = most - good > step ? good + step : most;
+            m = fits(next);
             if (m == Measured::TooWide) {
-                bad = good + step;
+                bad = next;
                 break;
             }
-            good += step;
+            good = next;
             if (m == Measured::FitsAll) return good;
         }
+        if (good == most) return good;
     } else {
         bad = guess;
         for (size_t step = 1; step < bad; step *= 2) {
@@ -106,9 +110,9 @@ struct Fit {
 Fit LongestFit(TTF_Font* font, std::string_view s, size_t p, int width) {
     size_t n = LargestFitting(AdvanceGuess(font, s, p, width), [&](size_t n) {
         std::string_view part = InParagraph(s, p, n);
-        if (part.size() > MostCharacters(width) || Width(font, part) > width) return Measured::TooWide;
+        if (Width(font, part) > width) return Measured::TooWide;
         return part.size() < n || p + n >= s.size() ? Measured::FitsAll : Measured::Fits;
-    });
+    }, MostCharacters(width));
     std::string_view part = InParagraph(s, p, n);
     size_t end = p + part.size();
     return {end, end == s.size() || IsLineBreak(s[end])};
@@ -501,10 +505,9 @@ void Renderer::drawTextBox(Canvas& cv, const tk::Control& c) {
             caretX = Width(font, before);
         } else {
             size_t tail = LargestFitting(AdvanceGuess(font, before, caret, room, true), [&](size_t n) {
-                if (std::min(n, caret) > MostCharacters(room) || Width(font, before.substr(caret - std::min(n, caret))) > room)
-                    return Measured::TooWide;
+                if (Width(font, before.substr(caret - std::min(n, caret))) > room) return Measured::TooWide;
                 return n >= caret ? Measured::FitsAll : Measured::Fits;
-            });
+            }, MostCharacters(room));
             from = caret - std::min(caret, tail + 1);   // with the one cut by the left edge
             caretX = room;
             x += room - Width(font, before.substr(from));
