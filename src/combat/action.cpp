@@ -205,7 +205,7 @@ void lblSKILL_Click(Game& g, int index) {
         return PlayerDies(g);
     }
     g.lblHP(0).setCaption(tk::Str(hp));
-    sp -= a.skillCost;
+    sp = HeldSum(sp, -a.skillCost);
     g.lblMP(0).setCaption(tk::Str(sp));
     rec.hp = hp;
     rec.sp = sp;
@@ -221,7 +221,7 @@ void lblSKILL_Click(Game& g, int index) {
     g.lblHP(0).setCaption(tk::Str(hp));
     if (healing) {
         g.lblWORDS.setCaption(name + a.hitVerb);
-        hp += a.baseDamage;
+        hp = HeldSum(hp, a.baseDamage);
         if (hp > maxHp) hp = maxHp;
         g.lblHP(0).setCaption(tk::Str(hp));
         rec.hp = hp;
@@ -253,8 +253,8 @@ void lblSKILL_Click(Game& g, int index) {
     EffectScene scene{g, rec, m, caption, index};
     if (caption == "Smash") {
         const long long shieldSkill = rec.counters[ShieldSkillLevel];
-        m.evade = std::max(0LL, m.evade.num() - (3 * shieldSkill + 5));
-        m.resist = std::max(0LL, m.resist.num() - (3 * shieldSkill + 2));
+        m.evade = std::max(0LL, HeldSum(m.evade.num(), -(3 * shieldSkill + 5)));
+        m.resist = std::max(0LL, HeldSum(m.resist.num(), -(3 * shieldSkill + 2)));
     }
     if (g.lblIP.caption() == "FOCUS") a.attackClass = 1;
     if (g.lblIP.caption() == "PRAY") {
@@ -302,7 +302,7 @@ void lblSKILL_Click(Game& g, int index) {
         a.damageMultiplier = 1;
         a.baseDamage = fixed;
     }
-    long long damage = a.baseDamage * a.damageMultiplier * a.hitCount;
+    long long damage = Held32(a.baseDamage * a.damageMultiplier * a.hitCount);
     const long long half = FloorDiv(damage, 2);
     damage = half + RollUpTo(dice, half);
     if (a.attackClass == 0) damage -= m.armor.num();
@@ -314,7 +314,7 @@ void lblSKILL_Click(Game& g, int index) {
 
     if (caption == "Break") {
         g.lblWORDS.setCaption(name + a.hitVerb);
-        m.armor = std::max(0LL, m.armor.num() - level);
+        m.armor = std::max(0LL, HeldSum(m.armor.num(), -level));
     }
     rec.counters[PainInflicted] = Store16(rec.counters[PainInflicted] + a.finalDamage, 9999);
     g.mnudamage.setCaption("Pain Inf:   " + tk::Str(rec.counters[PainInflicted]));
@@ -324,9 +324,9 @@ void lblSKILL_Click(Game& g, int index) {
     if (!a.noDamage) {
         g.lblWORDS.setCaption(name + " " + a.hitVerb + " " + monster + " for " + tk::Str(a.finalDamage) + " " +
                               (a.finalDamage == 1 ? "point" : "points") + " of damage!");
-        m.hp = std::max(0LL, m.hp.num() - a.finalDamage);
+        m.hp = std::max(0LL, HeldSum(m.hp.num(), -a.finalDamage));
     }
-    if (caption == "Headbutt") m.evade = std::max(0LL, m.evade.num() - 5 * level);
+    if (caption == "Headbutt") m.evade = std::max(0LL, HeldSum(m.evade.num(), -5 * level));
 
     // The record and the monster file change together: a blow or a theft is never
     // kept on one side only.

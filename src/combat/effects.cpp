@@ -292,7 +292,7 @@ void Apply(const EffectRule& r, PlayerAction& a, Scene& sc) {
     case Op::SpellcraftMult: a.damageMultiplier += s.rec.counters[SpellcraftLevel] + 1; break;
     case Op::SpPlusDie: s.rec.sp = HeldAt(s.rec.sp.num() + dice.roll(r.die) + r.k, s.rec.maxSp.num()); break;
     case Op::HpPlusDie: s.rec.hp = HeldAt(s.rec.hp.num() + dice.roll(r.die) + r.k, s.rec.maxHp.num()); break;
-    case Op::ArmorBreak: s.monster.armor = std::max(0LL, s.monster.armor.num() - a.baseDamage); break;
+    case Op::ArmorBreak: s.monster.armor = std::max(0LL, HeldSum(s.monster.armor.num(), -a.baseDamage)); break;
     case Op::ShowStatus:
         s.g.lblMP(0).setCaption(s.rec.sp.str());
         s.g.lblHP(0).setCaption(s.rec.hp.str());

@@ -255,7 +255,7 @@ void tmrENEMY_Timer(Game& g) {
         return;
     }
 
-    long long damage = blow.hitCount * multiplier * blow.baseDamage;
+    long long damage = Held32(blow.hitCount * multiplier * blow.baseDamage);
     const long long half = FloorDiv(damage, 2);
     damage = half + RollUpTo(dice, half);
     if (!focus && !magic) damage -= rec.bodyArmor.num() + rec.armorBonus.num() + rec.headArmor.num();

@@ -143,7 +143,7 @@ PlayerAction ApplySkillTable(const std::string& caption, const SkillContext& c, 
         if (r.levelItem && c.rightHand == r.levelItem) base += c.level;
         if (r.spellcraft) base *= c.spellcraft + r.spellcraftAdd;
         if (r.timesItem && WornIn(r.timesWorn, c) == r.timesItem) base *= r.itemTimes;
-        a.baseDamage = base;
+        a.baseDamage = Held32(base);
         a.hitCount = r.hits;
         a.skillCost = r.costLevel * c.level + r.cost;
         a.attackClass = r.attackClass;

@@ -11,10 +11,16 @@
 
 namespace mg {
 
+namespace {
+// The loosely typed numbers hold what a 32-bit integer holds.
+constexpr long long kValueMin = INT32_MIN;
+constexpr long long kValueMax = INT32_MAX;
+}  // namespace
+
 long long RecordValue::num() const {
     switch (kind_) {
     case Kind::Number: return num_;
-    case Kind::Text: return tk::ValInt(text_);
+    case Kind::Text: return std::clamp(tk::ValInt(text_), kValueMin, kValueMax);
     default: return 0;
     }
 }
@@ -29,9 +35,6 @@ std::string RecordValue::str() const {
 
 namespace {
 
-// The loosely typed numbers hold what a 32-bit integer holds.
-constexpr long long kValueMin = INT32_MIN;
-constexpr long long kValueMax = INT32_MAX;
 constexpr long long kShortMin = INT16_MIN;
 constexpr long long kShortMax = INT16_MAX;
 

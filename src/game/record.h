@@ -58,7 +58,7 @@ public:
     bool isText() const { return kind_ == Kind::Text; }
 
     // The value in arithmetic: Empty 0, a number itself, a text the number it begins
-    // with (0 when none).
+    // with (0 when none), held within what a 32-bit number holds.
     long long num() const;
     // The value as shown in a caption: Empty "", a number in decimal, a text itself.
     std::string str() const;

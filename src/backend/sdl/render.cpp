@@ -76,7 +76,9 @@ size_t LargestFitting(size_t guess, Fits fits, size_t most = std::numeric_limits
 // A stretch of text never takes more characters than it has pixels across, and a few
 // more: each character counts as at least a pixel wide. Text whose characters all have
 // a width never comes near it; a run of characters drawn with no width (soft hyphens)
-// is broken there, so that it costs what the control shows, not what it holds.
+// is broken there, so that it costs what the control shows, not what it holds. Where
+// soft hyphens outnumber the pixels their neighbours' ink leaves on a line, that line
+// ends sooner than the ink alone would end it.
 constexpr size_t kSlack = 64;
 size_t MostCharacters(int width) { return static_cast<size_t>(std::max(width, 0)) + kSlack; }
 

@@ -250,6 +250,48 @@ TEST_F(Action, AHugeBlowIsComputedWideAndStoredWithinItsCaps) {
     EXPECT_EQ(Monster().hp.num(), 0);
 }
 
+// A monster file edited by hand may hold its numbers as texts of any size. In a blow
+// they stand for the largest number a field holds, and what the blow writes back is
+// held there too: the file stays readable and the fight goes on.
+TEST_F(Action, AMonsterFileOfHugeTextNumbersStaysReadableAfterABlow) {
+    const std::string huge = "99999999999999999999";
+    // Far more hit points than a number field holds: the blow's 10 come off the largest.
+    monster.hp = mg::RecordValue("3000000000");
+    Begin();
+    Act(0, {1, 100, 1, 100, 5});
+    EXPECT_EQ(g.lblWORDS.caption(), "Daxon slashes Goblin for 10 points of damage!");
+    EXPECT_EQ(Monster().hp, mg::RecordValue(2147483637));
+    Reset();
+
+    // An evade beyond any roll: a miss.
+    monster.evade = mg::RecordValue(huge);
+    Begin();
+    Act(0, {1});
+    EXPECT_EQ(g.lblWORDS.caption(), "Daxon tries to attack Goblin, but misses!");
+    EXPECT_EQ(Monster().evade, mg::RecordValue(huge));
+    Reset();
+
+    // Resistance beyond any spell: one point.
+    hero.counters[mg::SpellcraftLevel] = 1;
+    skills[1] = "Burn";
+    monster.resist = mg::RecordValue(huge);
+    monster.hp = 100;
+    Begin();
+    Act(1, {1, 1, 100, 1, 2});
+    EXPECT_EQ(g.lblWORDS.caption(), "Daxon burns Goblin for 1 point of damage!");
+    EXPECT_EQ(Monster().hp, mg::RecordValue(99));
+    Reset();
+
+    // Gold beyond any purse: the thief's gold stops at its cap.
+    skills[3] = "Steal";
+    monster.gold = mg::RecordValue(huge);
+    Begin();
+    Act(3, {1, 100, 1, 1});
+    EXPECT_EQ(g.lblWORDS.caption(), "Daxon steals from the Goblin");
+    EXPECT_EQ(Record().counters[mg::Gold], 30000);
+    EXPECT_EQ(Monster().gold, mg::RecordValue(0));
+}
+
 TEST_F(Action, SmashStrikesWithTheShieldAndWeakensTheMonster) {
     left = "Iron Shield";
     ip = "SHIELD";

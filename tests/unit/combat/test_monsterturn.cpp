@@ -437,6 +437,18 @@ TEST_F(MonsterTurn, AHitToExactlyZeroKillsThePlayerWithoutWritingTheRecord) {
     EXPECT_EQ(FileBytes("gamefile"), before);
 }
 
+// A monster file edited by hand may give the power as a text of any size: it stands
+// for the largest number a field holds, and the blow is worked out from that.
+TEST_F(MonsterTurn, APowerBeyondAnyNumberStrikesWithTheLargest) {
+    Monster(kOgre, [](mg::MonsterRecord& m) {
+        m.attack = "Backstab";   // twice the power
+        m.power = mg::RecordValue("99999999999999999999");
+    });
+    Turn({1, 1, 1});
+    EXPECT_EQ(Words(), "Ash was killed!");
+    EXPECT_EQ(testsupport::PictureFile(g.picINVIS), "rip.bmp");
+}
+
 TEST_F(MonsterTurn, AHitShowsThePlayerHurtThenTheTurnComesBack) {
     Player([](mg::GameRecord& r) { r.sex = "Female"; });
     Monster(2);

@@ -101,6 +101,34 @@ TEST_F(Countdown, AnEndedBoostGivesBackItsNumbers) {
     EXPECT_EQ(g.lblWORDS.caption(), "Both your damage and defense return to normal.");
 }
 
+// A save may hold the boosted numbers at the bottom of what the record stores: an
+// ended boost takes them no lower, and the step's countdown is written as ever.
+TEST_F(Countdown, AnEndedBoostStopsAtTheRecordsLimit) {
+    constexpr long long kMin = -2147483648LL;
+    Edit([&](mg::GameRecord& r) {
+        r.counters[mg::AttackBoostOn] = 1;
+        r.counters[mg::AttackBoostSteps] = 1;
+        r.counters[mg::DefenseBoostOn] = 1;
+        r.counters[mg::DefenseBoostSteps] = 1;
+        r.damageBonus = kMin;
+        r.hitPercent = kMin + 10;
+        r.armorBonus = kMin;
+        r.evadePercent = kMin + 25;
+    });
+    g.lblPP.setCaption("Y");
+    g.lblGP.setCaption("Y");
+    Place(1000, "S");
+    mg::WalkForwardUpper(g);
+    const mg::GameRecord r = Record();
+    EXPECT_EQ(r.damageBonus, mg::RecordValue(kMin));
+    EXPECT_EQ(r.hitPercent, mg::RecordValue(kMin));
+    EXPECT_EQ(r.armorBonus, mg::RecordValue(kMin));
+    EXPECT_EQ(r.evadePercent, mg::RecordValue(kMin));
+    EXPECT_EQ(r.counters[mg::AttackBoostOn], 0);
+    EXPECT_EQ(g.lblPP.caption(), "N");
+    EXPECT_EQ(g.lblWORDS.caption(), "Both your damage and defense return to normal.");
+}
+
 TEST_F(Countdown, AnEmptyDamageBonusCountsAsZero) {
     mg::GameRecord r = Record();
     r.damageBonus = mg::RecordValue::Empty();
