@@ -2,6 +2,7 @@
 // stand in for the design's faces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -230,6 +231,61 @@ TEST(LongCaption, TextCostsWhatTheWindowShowsWhateverItsCharacters) {
             g.lstBUY.addItem(name);
         });
     }
+}
+
+// The bound on a line's characters never cuts text whose characters all have a width:
+// in every face of the design, a line of the narrowest characters holds all that fit;
+// a list row of them inks its row to the right edge, and the name box to its left edge.
+TEST(LongCaption, ALineOfTheNarrowestCharactersHoldsAllThatFit) {
+    sdlb::App app{MG_GAME_DIR};
+    ASSERT_TRUE(app.ok());
+    mg::Game& g = app.game();
+    sdlb::FontCache fonts;
+    std::vector<tk::Font> faces;
+    for (const auto& c : g.form.controls())
+        if (std::find(faces.begin(), faces.end(), c->font()) == faces.end()) faces.push_back(c->font());
+    for (const tk::Font& face : faces) {
+        TTF_Font* font = fonts.get(face);
+        ASSERT_NE(font, nullptr);
+        for (const char ch : {'\'', '.', 'i', '|'}) {
+            for (const int width : {60, 273}) {
+                const std::string caption(3 * width, ch);
+                size_t fit = 0;
+                while (sdlb::Canvas::textWidth(font, caption.substr(0, fit + 1)) <= width) ++fit;
+                EXPECT_EQ(sdlb::WrapText(font, caption, width, 1).front().size(), fit)
+                    << face.face << " " << face.points << " '" << ch << "' in " << width;
+            }
+        }
+    }
+
+    auto inkedColumns = [&](const tk::Control& c) {
+        app.render();
+        const SDL_Rect r = app.windowRect(c);
+        const std::vector<std::uint32_t> px = e2e::PixelsOf(app, r);
+        const std::uint32_t back = px[static_cast<size_t>(r.h / 2) * r.w + r.w / 2 - 1];
+        std::vector<int> columns;   // inside the sunken edge, two pixels wide
+        for (int x = 2; x < r.w - 2; ++x)
+            for (int y = 4; y < 14 && y < r.h; ++y)
+                if (px[static_cast<size_t>(y) * r.w + x] != back) {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    };
+    g.lstBUY.setVisible(true);
+    g.lstBUY.addItem(std::string(3000, '\''));
+    g.lstBUY.addItem("");
+    const std::vector<int> row = inkedColumns(g.lstBUY);
+    ASSERT_FALSE(row.empty());
+    EXPECT_GE(row.back(), app.windowRect(g.lstBUY).w - 5);
+
+    g.lstBUY.setVisible(false);
+    g.form.setFocus(&g.Text1);
+    g.Text1.setText(std::string(3000, '\''));
+    g.Text1.setCaret(3000);
+    const std::vector<int> box = inkedColumns(g.Text1);
+    ASSERT_FALSE(box.empty());
+    EXPECT_LE(box.front(), 4);
 }
 
 // A label one line tall was laid out for its caption to stand on one line; the free
