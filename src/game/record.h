@@ -238,8 +238,7 @@ std::int16_t AddCapped(std::int16_t& field, long long delta, long long cap = 327
 // The loosely typed numbers (of the record and of the monster file) hold what a
 // 32-bit integer holds. Every sum the game stores into one is held at those limits,
 // as AddCapped holds the counters, so that the game's own writer never refuses a
-// value the game computed. HeldSum adds a and b without overflow whatever they hold
-// (a text's number can be far larger than a field's).
+// value the game computed. HeldSum adds a and b without overflow whatever they hold.
 long long Held32(long long v);
 long long HeldSum(long long a, long long b);
 

@@ -33,8 +33,8 @@ int Width(TTF_Font* font, std::string_view caption) { return Canvas::textWidth(f
 enum class Measured { TooWide, Fits, FitsAll };
 
 // The largest n for which the first n characters of something fit, given that what
-// does not fit only grows: from a guess it steps up 1, 4, 16 ... (down 1, 2, 4 ...) until it
-// crosses the edge, then halves the gap. A good guess costs two measurements, and it
+// does not fit only grows: from a guess it steps up 1, 4, 16 ... or down 1, 2, 4 ...
+// until it crosses the edge, then halves the gap. A good guess costs two measurements, and it
 // never measures much more than fits, however long the text. fits(n) answers FitsAll
 // once n takes in the whole text. No n above `most` is tried.
 template <class Fits>
