@@ -192,15 +192,15 @@ int main(int argc, char** argv) {
             const double shortMs = draw("Zed", 100), longMs = draw(bart, 100);
             std::printf("lblEQWORDS %-8s name \"Zed\":                     %9.4f ms\n", s.what, shortMs);
             std::printf("lblEQWORDS %-8s name of 35 letters:             %9.4f ms\n", s.what, longMs);
+            // "Ann-shy-Lee" is "Ann", the soft hyphens and " Lee".
             const std::pair<const char*, const std::string*> huge[] = {
                 {"the only word", &word}, {"first of two", &firstOfTwo}, {"second of two", &secondOfTwo},
                 {"in words", &words},     {"soft hyphens", &shy},        {"Ann-shy-Lee", &shyInWords}};
             for (const auto& [how, name] : huge) {
                 const double ms = draw(*name, 5);
-                std::printf("lblEQWORDS %-8s %7zu letters, %-14s %9.4f ms (%.1f times the 35)\n", s.what, kLong,
+                std::printf("lblEQWORDS %-8s %7zu chars, %-16s %9.4f ms (%.1f times the 35)\n", s.what, kLong,
                             (std::string(how) + ":").c_str(), ms, ms / longMs);
             }
-            // "Ann-shy-Lee" is "Ann", the soft hyphens and " Lee".
         }
     }
 

@@ -118,8 +118,8 @@ TEST_F(Text, TheLinesOfALongCaptionAreThoseThatFitAndShow) {
 }
 
 // A run of characters the fonts draw with no width (soft hyphens) is broken where the
-// line runs out of pixels, as a word wider than the line is: each line holds no more
-// characters than a line of the narrowest letters could, however long the run.
+// line runs out of pixels, as a word wider than the line is: each line holds a stretch
+// bounded by the line's width, however long the run.
 TEST_F(Text, ARunOfCharactersDrawnWithNoWidthIsBrokenAsTheLineRunsOut) {
     ASSERT_NE(font, nullptr);
     const std::string shy(1'000'000, '\xAD');
@@ -214,11 +214,14 @@ TEST(LongCaption, TextCostsWhatTheWindowShowsWhateverItsCharacters) {
         };
         cost("the message line", [&] { g.lblWORDS.setCaption(name + " hits the Ant Warrior!"); });
         cost("the name label", [&] { g.lblNAME(0).setCaption(name); });
-        cost("the sheet's line", [&] {
-            g.picEQScreen.setVisible(true);
-            g.lblWORDS.setCaption(name + " has been cursed and cannot remove the item!");
-            g.lblWORDS.setCaption("Ice Wyvern summons a blizzard and freezes " + name + " for 12 points of damage!");
-        });
+        for (const std::string& sentence :
+             {name + " has been cursed and cannot remove the item!",
+              "Ice Wyvern summons a blizzard and freezes " + name + " for 12 points of damage!"}) {
+            cost("the sheet's line", [&] {
+                g.picEQScreen.setVisible(true);
+                g.lblWORDS.setCaption(sentence);
+            });
+        }
         g.form.setFocus(&g.Text1);
         for (const size_t caret : {name.size(), size_t{0}}) {
             cost(caret ? "the name box, caret at the end" : "the name box, caret at the start", [&] {
